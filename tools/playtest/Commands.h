@@ -1,0 +1,12 @@
+/// The commands of the `playtest` program; main.cpp lists them. Each returns false after saying why it
+/// failed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Playtest;
+
+using Arguments = std::vector<std::string>;
+
+bool runScript(Playtest& game, const Arguments& arguments);
