@@ -1,4 +1,4 @@
-"""What ships as it is: the hand-written tables, and the font."""
+"""What ships as it is: the font."""
 
 import shutil
 import subprocess
@@ -18,8 +18,6 @@ def font_file():
 
 
 def jobs():
-    for table in sorted(Path("config").glob("*.xml")):
-        yield Job(str(table), copy, (table, table), [table])
     font = font_file()
     yield Job("font", copy, (font, "fonts/main.otf"), [font])
 

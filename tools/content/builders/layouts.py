@@ -4,6 +4,7 @@ import re
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+from formulas import substitute
 from job import ContentError, Job, output
 from pictures import parse_xml
 
@@ -14,19 +15,6 @@ STYLES = LAYOUTS / "styles.xml"
 def jobs():
     for layout in sorted(LAYOUTS.rglob("*.zub")):
         yield Job(str(layout), build_layout, (layout,), [layout, STYLES])
-
-
-def substitute(text, values):
-    """Replaces each {expression} by its value: {n}, {10000+n}, {title}."""
-
-    def evaluate(match):
-        try:
-            value = eval(match[1], {"__builtins__": {}}, values)
-        except Exception as error:
-            raise ContentError(f"{match[0]}: {error}") from None
-        return f"{value:g}" if isinstance(value, float) else str(value)
-
-    return re.sub(r"\{([^}]+)\}", evaluate, text)
 
 
 def as_value(text):
