@@ -9,5 +9,5 @@ std::string localized(const std::string& key);
 
 template <class First, class... Rest>
 std::string localized(const std::string& key, const First& first, const Rest&... rest) {
-    return engine::format(localized(key).c_str(), first, rest...);
+    return engine::format(localized(key), first, rest...);
 }
