@@ -44,6 +44,8 @@ public:
     static float retDropAttr(int value, int chance, int minPercent);
     /// Raises the quality by one and rolls one more extra. Null, and no change, when it cannot.
     static ItemDB* advanced(ItemDB* item);
+    /// What a quality multiplies attributes by; 1 for one that the table lacks.
+    static float qualityFactor(int quality);
     static int getItemFighting(const ItemDB* item);
     static int getSellPrite(const ItemDB* item);
     /// The summed bonuses of the filled enchant slots; either output may be null.
@@ -78,11 +80,10 @@ public:
 
 private:
     bool reread() override;
+    bool createItemTable();
     bool readItems();
     bool readShop();
     bool emptyShopSlot(int slot);
-    bool markIfBetter(ItemDB& candidate, int wornId);
-    std::vector<ItemDB*> betterPiecesFirst(const std::vector<ItemDB*>& sorted, int roleId);
 
     ItemPool bag_;
     ItemPool market_;

@@ -76,7 +76,6 @@ public:
 
 private:
     bool reread() override;
-    void addWornAttributes(const RoleDB& role, RoleAttr& sheet) const;
 
     std::optional<RoleBattleAttr> roleBattleAttr;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class StoreBase {
 public:
@@ -15,13 +16,15 @@ public:
 protected:
     StoreBase() = default;
 
+    virtual bool init() { return getData(); }
     /// Replaces memory by what the save holds, writing nothing.
     virtual bool reread() = 0;
 
     /// Loads the store, or ends the game with a message if the save is unusable.
-    void init(void (*purge)());
+    void start(void (*purge)());
     /// The user store owns the connection, so it comes before every other.
     static void openSave();
+    static std::string savePath();
 };
 
 class UserDBData;
@@ -35,7 +38,7 @@ public:
         }
         if (!pSharedInstance) {
             pSharedInstance = std::make_unique<Derived>();
-            pSharedInstance->init(&purgeInstance);
+            pSharedInstance->start(&purgeInstance);
         }
         return pSharedInstance.get();
     }

@@ -82,7 +82,7 @@ private:
     bool reread() override;
     bool open();
     void reportLevelRise();
-    void refreshExpPercent();
+    void showExperience();
     void readSignIn();
     void readDailyRecords();
 

@@ -18,6 +18,9 @@
 /// economy's functions wait for the commit. Exchanges may nest.
 bool runExchange(const std::function<bool()>& steps);
 
+/// Tells the player that the save failed, unless an enclosing transaction will.
+void reportSaveFailure();
+
 /// Lets every write from now to the end of this frame share one commit. The battle calls it at the start of
 /// each frame; a frame that writes nothing pays nothing.
 void shareFrameCommit();

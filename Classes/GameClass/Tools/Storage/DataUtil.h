@@ -39,8 +39,6 @@ public:
         Transaction& operator=(const Transaction&) = delete;
 
         bool commit();
-        /// Whether a statement has failed, so that `commit` cannot succeed.
-        bool failed() const;
 
     private:
         bool ended_ = false;
@@ -70,6 +68,8 @@ public:
     static std::optional<int> getUserDBData_Gold();
 
     static bool inTransaction();
+    /// Whether a statement of the open transaction has failed, so that it cannot be committed.
+    static bool transactionFailed();
     /// Runs `effect` once what has been written so far is in the save for good: at once outside a
     /// transaction, never if the transaction is undone.
     static void afterCommit(std::function<void()> effect);

@@ -1,0 +1,132 @@
+#include "GameClass/Tools/Storage/CipherVfs.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+/// The file of the layer below follows it in the same allocation.
+struct CipherFile : sqlite3_file {
+    CipherKey key;
+    bool isJournal;
+
+    sqlite3_file* below() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+CipherFile& cipherFile(sqlite3_file* file) {
+    return *static_cast<CipherFile*>(file);
+}
+
+/// Hands the call to the file below unchanged.
+template <auto method, class... Arguments>
+int passDown(sqlite3_file* file, Arguments... arguments) {
+    sqlite3_file* below = cipherFile(file).below();
+    return (below->pMethods->*method)(below, arguments...);
+}
+
+/// A journal is headers, each at the start of a sector, and records of a 4-byte page number, the page and a
+/// 4-byte checksum. So pages, and nothing else of their size, lie 4 bytes past a multiple of 8.
+bool isJournalPage(int amount, sqlite3_int64 offset) {
+    return amount == kSavePageSize && offset % 8 == 4;
+}
+
+/// A page that the file does not hold in full reads as zeros.
+int readPage(sqlite3_file* file, SavePage& page, sqlite3_int64 offset) {
+    const int code = passDown<&sqlite3_io_methods::xRead>(file, page.data(), kSavePageSize, offset);
+    if (code == SQLITE_OK) {
+        decipherPage(page, cipherFile(file).key);
+    } else {
+        page.fill(0);
+    }
+    return code;
+}
+
+/// SQLite also asks for parts of pages, such as the header's fields.
+int readDatabase(sqlite3_file* file, std::uint8_t* out, int amount, sqlite3_int64 offset) {
+    int result = SQLITE_OK;
+    for (int done = 0; done < amount;) {
+        const int skip = static_cast<int>((offset + done) % kSavePageSize);
+        const int take = std::min(amount - done, kSavePageSize - skip);
+        SavePage page;
+        const int code = readPage(file, page, offset + done - skip);
+        if (code != SQLITE_OK && code != SQLITE_IOERR_SHORT_READ) return code;
+        if (code != SQLITE_OK) result = code;
+        std::memcpy(out + done, page.data() + skip, take);
+        done += take;
+    }
+    return result;
+}
+
+int readFile(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
+    if (!cipherFile(file).isJournal)
+        return readDatabase(file, static_cast<std::uint8_t*>(out), amount, offset);
+    if (!isJournalPage(amount, offset))
+        return passDown<&sqlite3_io_methods::xRead>(file, out, amount, offset);
+
+    SavePage page;
+    const int code = readPage(file, page, offset);
+    std::memcpy(out, page.data(), page.size());
+    return code;
+}
+
+int writeFile(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    if (cipherFile(file).isJournal) {
+        if (!isJournalPage(amount, offset)) {
+            return passDown<&sqlite3_io_methods::xWrite>(file, data, amount, offset);
+        }
+    } else if (amount != kSavePageSize || offset % kSavePageSize != 0) {
+        return SQLITE_IOERR_WRITE;
+    }
+    SavePage page;
+    std::memcpy(page.data(), data, page.size());
+    encipherPage(page, cipherFile(file).key);
+    return passDown<&sqlite3_io_methods::xWrite>(file, page.data(), amount, offset);
+}
+
+// Version 1 has no memory mapping, which would go round the cipher.
+constexpr sqlite3_io_methods kMethods{
+    .iVersion = 1,
+    .xClose = passDown<&sqlite3_io_methods::xClose>,
+    .xRead = readFile,
+    .xWrite = writeFile,
+    .xTruncate = passDown<&sqlite3_io_methods::xTruncate>,
+    .xSync = passDown<&sqlite3_io_methods::xSync>,
+    .xFileSize = passDown<&sqlite3_io_methods::xFileSize>,
+    .xLock = passDown<&sqlite3_io_methods::xLock>,
+    .xUnlock = passDown<&sqlite3_io_methods::xUnlock>,
+    .xCheckReservedLock = passDown<&sqlite3_io_methods::xCheckReservedLock>,
+    .xFileControl = passDown<&sqlite3_io_methods::xFileControl>,
+    .xSectorSize = passDown<&sqlite3_io_methods::xSectorSize>,
+    .xDeviceCharacteristics = passDown<&sqlite3_io_methods::xDeviceCharacteristics>,
+};
+
+}  // namespace
+
+// Starting from a copy of the default layer keeps all its other operations.
+CipherVfs::CipherVfs(const CipherKey& key)
+    : sqlite3_vfs(*sqlite3_vfs_find(nullptr)), below_(sqlite3_vfs_find(nullptr)), key_(key) {
+    zName = kName;
+    szOsFile += sizeof(CipherFile);
+    xOpen = open;
+    sqlite3_vfs_register(this, /*makeDflt=*/0);
+}
+
+CipherVfs::~CipherVfs() {
+    sqlite3_vfs_unregister(this);
+}
+
+int CipherVfs::open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int* outFlags) {
+    file->pMethods = nullptr;
+    if (!(flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL))) return SQLITE_CANTOPEN;
+
+    const auto& self = *static_cast<CipherVfs*>(vfs);
+    CipherFile& opened = cipherFile(file);
+    opened.key = self.key_;
+    opened.isJournal = flags & SQLITE_OPEN_MAIN_JOURNAL;
+    opened.below()->pMethods = nullptr;
+    const int code = self.below_->xOpen(self.below_, path, opened.below(), flags, outFlags);
+
+    // SQLite closes whatever has methods, even after a failed open.
+    if (opened.below()->pMethods) file->pMethods = &kMethods;
+    return code;
+}

@@ -1,0 +1,102 @@
+#include "GameClass/Tools/Storage/Connection.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+constexpr const char* kOpenFailed = "打开数据库失败，错误码:%d ，错误原因:%s";
+constexpr const char* kStatementFailed = "插入记录失败，错误码:%d ，错误原因:%s";
+
+/// docs/save.md gives the reasons. The empty transaction takes the lock and proves the file a usable save.
+std::string setUpStatements() {
+    return "pragma locking_mode=exclusive; pragma page_size=" + std::to_string(kSavePageSize) +
+           "; pragma temp_store=memory; pragma synchronous=off; begin exclusive; commit";
+}
+
+int bindValue(sqlite3_stmt* statement, int position, const SqlValue& value) {
+    if (const int* number = std::get_if<int>(&value)) return sqlite3_bind_int(statement, position, *number);
+    const std::string& text = std::get<std::string>(value);
+    return sqlite3_bind_text(statement, position, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+int bindAndStep(sqlite3_stmt* statement, const SqlValues& values,
+                const std::function<void(const SqlRow&)>& onRow) {
+    int position = 0;
+    for (const SqlValue& value : values) {
+        if (const int code = bindValue(statement, ++position, value); code != SQLITE_OK) return code;
+    }
+    int code = sqlite3_step(statement);
+    for (; code == SQLITE_ROW; code = sqlite3_step(statement)) {
+        if (onRow) onRow(SqlRow(statement));
+    }
+    return code;
+}
+
+}  // namespace
+
+int SqlRow::number(int column) const {
+    using Limits = std::numeric_limits<int>;
+    const double cell = sqlite3_column_double(statement_, column);
+    return static_cast<int>(std::clamp<double>(cell, Limits::min(), Limits::max()));
+}
+
+std::string SqlRow::text(int column) const {
+    const unsigned char* cell = sqlite3_column_text(statement_, column);
+    return cell ? reinterpret_cast<const char*>(cell) : "";
+}
+
+std::unique_ptr<Connection> Connection::open(const std::string& path, std::string_view passPhrase) {
+    auto connection = std::make_unique<Connection>();
+    const std::optional<CipherKey> key = DeriveKey(passPhrase);
+    if (key) connection->cipher_.emplace(*key);
+
+    sqlite3* database = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                               key ? CipherVfs::kName : nullptr);
+    connection->database_.reset(database);
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(database, setUpStatements().c_str(), nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) return connection;
+
+    connection->logFailure(kOpenFailed);
+    return nullptr;
+}
+
+bool Connection::run(const std::string& sql, const SqlValues& values,
+                     const std::function<void(const SqlRow&)>& onRow) {
+    sqlite3_stmt* statement = prepare(sql);
+    const bool done = statement && bindAndStep(statement, values, onRow) == SQLITE_DONE;
+    if (!done) logFailure(kStatementFailed);
+    if (statement) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    return done;
+}
+
+int Connection::lastInsertId() const {
+    return static_cast<int>(sqlite3_last_insert_rowid(database_.get()));
+}
+
+bool Connection::inTransaction() const {
+    return !sqlite3_get_autocommit(database_.get());
+}
+
+sqlite3_stmt* Connection::prepare(const std::string& sql) {
+    auto& cached = statements_[sql];
+    if (!cached) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database_.get(), sql.c_str(), -1, &statement, nullptr);
+        cached.reset(statement);
+    }
+    return cached.get();
+}
+
+void Connection::logFailure(const char* format) const {
+    engine::logLine(
+        engine::format(format, sqlite3_errcode(database_.get()), sqlite3_errmsg(database_.get())));
+}

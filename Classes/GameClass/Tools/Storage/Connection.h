@@ -1,0 +1,38 @@
+/// An open save file and its prepared statements. `DataUtil` adds transactions and failure handling.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "GameClass/Tools/Storage/CipherVfs.h"
+#include "GameClass/Tools/Storage/DataUtil.h"
+
+class Connection {
+public:
+    /// Null, after a log line, when the file cannot be opened, is no save or is in use.
+    static std::unique_ptr<Connection> open(const std::string& path, std::string_view passPhrase);
+
+    /// Runs one statement to its end; a failure is logged.
+    bool run(const std::string& sql, const SqlValues& values = {},
+             const std::function<void(const SqlRow&)>& onRow = {});
+
+    int lastInsertId() const;
+    bool inTransaction() const;
+
+private:
+    struct Release {
+        void operator()(sqlite3* database) const { sqlite3_close(database); }
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+
+    sqlite3_stmt* prepare(const std::string& sql);
+    void logFailure(const char* format) const;
+
+    // Each needs the one above it until it is gone.
+    std::optional<CipherVfs> cipher_;
+    std::unique_ptr<sqlite3, Release> database_;
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+};
