@@ -1,0 +1,1 @@
+"""Turns rigs (a drawing of parts and a text of bones and clips, see docs/rigs.md) into skeleton files."""
