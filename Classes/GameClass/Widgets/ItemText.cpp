@@ -1,0 +1,58 @@
+#include "GameClass/Widgets/ItemText.h"
+
+#include <algorithm>
+
+#include "GameClass/Config/ConfigManager.h"
+#include "GameClass/Config/Localized.h"
+#include "GameClass/DBData/ItemDBData.h"
+#include "GameClass/DBData/UserDBData.h"
+
+namespace {
+
+constexpr std::array kBaseNames{"HP", "MP", "ATN", "DEF"};
+constexpr std::array kExtraNames{"addHP", "addMP", "addATN", "addDEF", "addRS", "addTL", "addLL", "addMJ", "addZL"};
+constexpr long long kPerMille = 1000;
+
+/// In thousandths, so that whole results do not come out one short.
+long long advancedValue(int value, int quality) {
+    const auto* step = findRecord(ConfigManager::sharedInstance()->getStrengtheningConfig()->advanced, quality);
+    return value * (step ? step->attrPercent : kPerMille);
+}
+
+}  // namespace
+
+std::string AttributeLine::text() const {
+    return bonus != 0 ? engine::format("%s:+%d  +%d", name, value, bonus) : engine::format("%s:+%d", name, value);
+}
+
+std::optional<AttributeLine> mainAttribute(const ItemDB& item) {
+    for (auto i = kBaseAttributes.size(); i-- > 0;) {
+        if (item.*kBaseAttributes[i] <= 0) continue;
+        int percent = 0;
+        int flat = 0;
+        ItemDBData::getItemDBStrAttr(&item, &percent, &flat);
+        const long long value = advancedValue(item.*kBaseAttributes[i], item.quality);
+        return AttributeLine{localized(kBaseNames[i]), static_cast<int>(value / kPerMille),
+                             static_cast<int>(value * percent / 100 / kPerMille) + flat};
+    }
+    return std::nullopt;
+}
+
+std::vector<AttributeLine> extraAttributes(const ItemDB& item) {
+    std::vector<AttributeLine> lines;
+    for (std::size_t i = 0; i < kExtraAttributes.size(); ++i) {
+        const int value = item.*kExtraAttributes[i];
+        if (value <= 0) continue;
+        lines.push_back({localized(kExtraNames[i]), static_cast<int>(advancedValue(value, item.quality) / kPerMille)});
+    }
+    return lines;
+}
+
+std::string qualityFramePath(int quality) {
+    // A reward whose quality is still to be rolled has a negative one.
+    return engine::format("BattleUI/items/item_color_0%d.png", std::clamp(quality, 0, kMaxQuality));
+}
+
+engine::Color levelColor(const ItemDB& item) {
+    return UserDBData::sharedInstance()->userDB->level < item.LV ? engine::kRed : engine::kWhite;
+}

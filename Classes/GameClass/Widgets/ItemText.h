@@ -1,0 +1,29 @@
+/// How an item is worded and coloured wherever it is shown.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameClass/Tools/Storage/ItemDB.h"
+#include "engine/core/Geometry.h"
+
+/// One attribute as the player sees it, with the item's quality worked in.
+struct AttributeLine {
+    std::string name;  ///< From the string table.
+    int value = 0;
+    int bonus = 0;  ///< What enchantments add; only the main attribute has one.
+
+    /// "Attack:+120  +17", or "Attack:+120" without a bonus.
+    std::string text() const;
+};
+
+/// The last of health, mana, attack and defence that is above 0.
+std::optional<AttributeLine> mainAttribute(const ItemDB& item);
+/// The extras that are above 0, in their fixed order.
+std::vector<AttributeLine> extraAttributes(const ItemDB& item);
+
+/// The ground behind the icon of an item of that quality.
+std::string qualityFramePath(int quality);
+/// Red while the player is too low to wear the item, else white.
+engine::Color levelColor(const ItemDB& item);
