@@ -17,7 +17,6 @@ public:
         kAwaitAirJump,
         kToAttackLesson,
         kAttackLesson,
-        kToSkillLesson,
         kSkillLesson,
     };
 

@@ -9,16 +9,16 @@ public:
     enum Variant { kEndless = 1, kTimeOutLoses = 2 };
 
     static SpecialBattle2* create(int missionId) { return engine::create<SpecialBattle2>(missionId); }
-    bool init(int missionId) override;
 
     int specialMode = kEndless;
 
 protected:
+    void LoadEnd() override;
     void updateWave() override;
     void creatWave() override;
     bool timeOutWins() const override { return specialMode != kTimeOutLoses; }
 
 private:
     /// The mission's wave that `waveID` comes round to.
-    int waveCycle() const;
+    const Wave_t* waveCycle() const;
 };

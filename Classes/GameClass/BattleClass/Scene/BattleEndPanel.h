@@ -18,6 +18,7 @@ private:
     void bindButtons();
 
     BattleLayer* battle_ = nullptr;
+    int missionTime = 0;
     int starNum = 0;
     engine::Node* rootNode = nullptr;
 };

@@ -6,6 +6,7 @@
 /// BattleLayer*.cpp files that the sections below name.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ enum KBattleState {
     kBattleOver,  ///< won: the heroes may still gather the loot, but no enemy stirs
 };
 
+/// The stored setting that says the health potion has been taught.
+inline constexpr const char* kPotionHintSeen = "useXuePing";
+
 class BattleLayer : public engine::Scene, public BattleView {
 public:
     static constexpr float mapScale = 0.8f;
@@ -59,7 +63,6 @@ public:
     /// Asks for one of the mission's summonable monsters; it comes with the next wave step.
     void addMonster(int bornID, engine::Vec2 pos);
     void addArrowSprite(ArrowSprite* arrow);
-    void removeArrowSprite(ArrowSprite* arrow);
     void clearMonster();
     engine::Rect getWaveRect() const { return waveRect; }
     const Wave_t* getWaveByWaveID(int id) const;
@@ -99,6 +102,8 @@ public:
 
     /// The active hero's death has played out: offers the revive, unless the battle is already won.
     void HeroDie();
+    /// Leaves the battle for the hub.
+    void goCommunity();
 
     Mission_t* mission = nullptr;
     KBattleState battleState = kBattleNone;
@@ -203,7 +208,6 @@ private:
     // BattleLayerWaves.cpp
     void updateUnits();
     void creatMonster();
-    void removeDoor();
 
     // BattleLayerMap.cpp
     void creatMap();
@@ -216,7 +220,7 @@ private:
     void creatRole();
     HeroSprite* heroOf(int roleId) const;
     int activeRoleId() const;
-    void arrangePortraits(int activeRole);
+    void arrangePortraits();
     void changeSkillButton();
 
     // BattleLayerHud.cpp
@@ -228,6 +232,10 @@ private:
 
     // BattleLayerControls.cpp
     void bindControls();
+    enum class Press { Plain, Dims };
+    /// The action follows the first touch of the finger, and only once play has begun.
+    engine::Button* bindButton(const std::string& path, Press look, std::function<void()> action);
+    void updateSkillButtons();
     void updateButtons(float dt);
     void roleAttack();
     void roleAddHP();
@@ -245,7 +253,6 @@ private:
     void openModal(const char* layout);
     void closeModal();
     void stopGame();
-    void goCommunity();
     void gotoPanel(int panelId, int code);
     void restartGame();
     void fuhuoStart();

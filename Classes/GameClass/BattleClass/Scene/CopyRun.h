@@ -6,6 +6,7 @@
 #include "GameManager.h"
 
 struct Copy_t;
+struct ItemDB;
 struct Mission_t;
 
 /// Null until the first copy is started.
@@ -19,6 +20,9 @@ bool startCopy(Copy_t* copy, KSceneType scene = kSceneBattle);
 /// Whether the current copy has a mission that this run has not started.
 bool hasNextMission();
 void startNextMission(KSceneType scene = kSceneBattle);
+
+/// The stored stack of the health or the mana potion; null when there is none.
+ItemDB* potionStack(int itemId);
 
 /// One star for winning, and one for each of the mission's two limits that was kept.
 int starsEarned(const Mission_t& mission, int seconds, int potionsDrunk);

@@ -1,0 +1,150 @@
+#include <algorithm>
+
+#include "GameClass/BattleClass/Field/DropSprite.h"
+#include "GameClass/BattleClass/Field/Obstacles.h"
+#include "GameClass/BattleClass/Scene/BattleLayer.h"
+#include "GameClass/BattleClass/Units/TrapSprite.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Layout.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMapZ = 2;
+constexpr int kDropZ = 12;
+/// The black ground reaches this far past the window, so that a shake shows no edge.
+constexpr float kShakeMargin = 25;
+constexpr float kEyeLevelBelowMiddle = 150;
+constexpr float kCameraStep = 15;
+
+Size viewSize() {
+    return {windowSize().width / BattleLayer::mapScale, windowSize().height / BattleLayer::mapScale};
+}
+
+/// Keeps the view inside `low`..`high` along one axis. The low end wins when it does not fit.
+float heldInside(float shift, float low, float high, float view) {
+    return std::min(std::max(shift, view - high), -low);
+}
+
+float glide(float from, float to) {
+    return std::clamp(to, from - kCameraStep, from + kCameraStep);
+}
+
+float parallax(float shift, float layer, float map, float view) {
+    if (map == view) return 0;
+    return std::min(0.0f, (layer - view) / (map - view) * shift);
+}
+
+/// A move after the terrain has had its say.
+struct Contact {
+    Vec2 foot;
+    bool land = false;
+    bool head = false;
+    bool left = false;
+    bool right = false;
+};
+
+Contact collide(const BattleLayer& battle, const Rect& body, Vec2 foot, const auto& passesThrough) {
+    Contact contact{foot};
+    for (const auto* list : {&battle.obstacles, &battle.trapObstacles, &battle.slopeObstacles}) {
+        for (Obstacles* obstacle : *list) {
+            if (passesThrough(*obstacle->config)) continue;
+            contact.foot = obstacle->getCollision(body, contact.foot);
+            contact.land |= obstacle->onLand;
+            contact.head |= obstacle->onHead;
+            contact.left |= obstacle->onLeft;
+            contact.right |= obstacle->onRight;
+        }
+    }
+    return contact;
+}
+
+}  // namespace
+
+void BattleLayer::creatMap() {
+    const Wave_t* firstWave = getWaveByWaveID(1);
+    waveRect = firstWave ? firstWave->waveRect : mission->mapRect;
+
+    mapRoot = add(Node::create());
+    const Size ground{windowSize().width + 2 * kShakeMargin, windowSize().height + 2 * kShakeMargin};
+    mapRoot->add(ColorLayer::create(kBlack, ground))->setPosition({-kShakeMargin, -kShakeMargin});
+
+    mapNode = mapRoot->add(loadLayout(mission->filePath), kMapZ);
+    mapNode->setSize(mission->mapRect.size());
+    mapNode->setScale(mapScale);
+    beijinNode = mapNode->part("beijin");
+    yuanjinNode = mapNode->part("yuanjin");
+    zhongjinNode = mapNode->part("zhongjin");
+    dibiaoNode = mapNode->part("dibiao");
+    landNode = mapNode->part("land");
+    qianjinNode = mapNode->part("qianjin");
+
+    for (Obstacles_t& block : mission->obstacles) {
+        (block.type == 0 ? obstacles : slopeObstacles).push_back(landNode->add(Obstacles::create(&block)));
+    }
+    for (const MissionDrops_t& placement : mission->drops) placeDrop(placement);
+    for (const Trap_t& placement : mission->traps) placeTrap(placement);
+}
+
+void BattleLayer::placeDrop(const MissionDrops_t& placement) {
+    if (engine::random() % 100 >= placement.percent) return;
+    DropSprite* drop = DropSprite::create(placement.ItemID, placement.Level, 0);
+    if (!drop) return;
+    drop->count = placement.Count;
+    drop->layDownAt(placement.Pos);
+    drops.push_back(landNode->add(drop, kDropZ));
+}
+
+void BattleLayer::placeTrap(const Trap_t& placement) {
+    TrapSprite* trap = landNode->add(TrapSprite::create(&placement));
+    if (!trap) return;
+    traps.push_back(trap);
+    if (placement.type != 1) return;
+    trap->trapObstacle = landNode->add(Obstacles::createBlock(trap->getBodyRect()));
+    trapObstacles.push_back(trap->trapObstacle);
+}
+
+Vec2 BattleLayer::getCollision(const Rect& body, Vec2 newFoot, PersonBase* unit) {
+    const Contact contact = collide(*this, body, newFoot, [unit](const Obstacles_t& block) {
+        return block.isType(unit->unitType) || (unit->unitType == kUnitArrow && !block.monsterType.empty());
+    });
+    unit->setOnland(contact.land);
+    unit->setOnHead(contact.head);
+    unit->setOnLeft(contact.left);
+    unit->setOnRight(contact.right);
+    return contact.foot;
+}
+
+Vec2 BattleLayer::getCollision(const Rect& body, Vec2 newFoot, DropSprite* drop) {
+    const Contact contact = collide(*this, body, newFoot, [](const Obstacles_t&) { return false; });
+    drop->setOnland(contact.land);
+    drop->setOnHead(contact.head);
+    return contact.foot;
+}
+
+void BattleLayer::setCameraNode(Node* node, bool smooth) {
+    cameraNode = node;
+    setMapAnchor(smooth);
+}
+
+void BattleLayer::setMapAnchor(bool smooth) {
+    if (!cameraNode) return;
+    const Size view = viewSize();
+    const Vec2 wanted = view.center() - cameraNode->position() - Vec2{0, kEyeLevelBelowMiddle};
+    Vec2 shift{heldInside(wanted.x, waveRect.minX(), waveRect.maxX(), view.width),
+               heldInside(wanted.y, waveRect.minY(), waveRect.maxY(), view.height)};
+    if (smooth) shift = {glide(landNode->x(), shift.x), glide(landNode->y(), shift.y)};
+
+    for (Node* layer : {landNode, dibiaoNode, qianjinNode}) layer->setPosition(shift);
+    beijinNode->setPosition(getOtherNodePostion(shift, mission->beijinSize));
+    yuanjinNode->setPosition(getOtherNodePostion(shift, mission->yuanjinSize));
+    zhongjinNode->setPosition(getOtherNodePostion(shift, mission->zhongjinSize));
+}
+
+Vec2 BattleLayer::getOtherNodePostion(Vec2 land, Size layer) const {
+    const Size view = viewSize();
+    return {parallax(land.x, layer.width, mission->mapRect.width, view.width),
+            parallax(land.y, layer.height, mission->mapRect.height, view.height)};
+}
