@@ -1,5 +1,6 @@
 #include "GameClass/BattleClass/Modes/SpecialBattle1.h"
 
+#include "GameClass/BattleClass/Field/FloatingNumber.h"
 #include "GameClass/BattleClass/Units/SpecialMonster1.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
@@ -10,7 +11,7 @@ using namespace engine;
 void SpecialBattle1::LoadEnd() {
     CountdownBattle::LoadEnd();
     const Vec2 seam{windowSize().width / 2 - 20, 550};
-    goldLabel = add(BitmapLabel::create("0", "BattleUI/num/goldNum.png", {25, 33}));
+    goldLabel = add(BitmapLabel::create("0", "BattleUI/num/goldNum.png", kDigitCell));
     goldLabel->setName("goldLabel");
     goldLabel->setAnchor({0, 0.5f});
     goldLabel->setPosition(seam);

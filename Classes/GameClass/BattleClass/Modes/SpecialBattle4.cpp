@@ -25,7 +25,7 @@ void SpecialBattle4::update(float dt) {
     SpecialBattle::update(dt);
     if (!isLive() || battleState != kBattleRunning) return;
 
-    if (hero->actionType == kActionDie) {
+    if (hero->isDead()) {
         // The view waits for a fallen hero, who would otherwise be revived inside the gloom.
         waveRect.x = std::max(0.0f, hero->x() - windowSize().width / 2);
     } else if (hero->toWindow({}).x < kGloomWidth) {

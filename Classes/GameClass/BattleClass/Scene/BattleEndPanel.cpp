@@ -10,8 +10,8 @@
 #include "GameClass/DBData/RoleDBData.h"
 #include "GameClass/DBData/UserDBData.h"
 #include "GameClass/Economy/Economy.h"
-#include "GameClass/Tools/Feedback.h"
 #include "GameClass/Tools/SDKManager.h"
+#include "GameClass/Widgets/Gestures.h"
 #include "GameClass/Widgets/ItemBox.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
@@ -111,13 +111,14 @@ void BattleEndPanel::showItems() {
 void BattleEndPanel::bindButtons() {
     Node* buttons = rootNode->part("endNode");
     const auto offer = [&](const char* name, Copy_t* copy) {
-        buttons->part(name)->setVisible(copy && mayPlayOn(*currentCopy(), battle_->firstClear));
-        onButton(buttons, name, [this, copy] {
+        Button* button = buttons->part<Button>(name);
+        button->setVisible(copy && mayPlayOn(*currentCopy(), battle_->firstClear));
+        onButton(button, [this, copy] {
             battle_->setBattleNone();
             if (!startCopy(copy)) battle_->goCommunity();
         });
     };
-    onButton(buttons, "returnBtn", [this] { battle_->goCommunity(); });
+    onButton(buttons->part<Button>("returnBtn"), [this] { battle_->goCommunity(); });
     offer("againBtn", currentCopy());
     offer("nextBtn", copyAfter(*currentCopy()));
 }

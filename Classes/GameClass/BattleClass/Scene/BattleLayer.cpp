@@ -5,7 +5,7 @@
 #include "GameClass/BattleClass/Field/DropSprite.h"
 #include "GameClass/BattleClass/Field/ExplosionEffect.h"
 #include "GameClass/BattleClass/Field/Obstacles.h"
-#include "GameClass/BattleClass/Field/PetSprite.h"
+#include "GameClass/BattleClass/Units/PetSprite.h"
 #include "GameClass/BattleClass/Scene/BattleEndPanel.h"
 #include "GameClass/BattleClass/Scene/CopyRun.h"
 #include "GameClass/BattleClass/Units/ArrowSprite.h"
@@ -44,6 +44,10 @@ void updateEach(const std::vector<Unit*>& units, float dt, const KBattleState& s
 }
 
 }  // namespace
+
+BattleLayer::~BattleLayer() {
+    ExplosionEffect::purgeInstance();
+}
 
 bool BattleLayer::init(int missionId) {
     mission = ConfigManager::sharedInstance()->getMissionConfigByID(missionId);

@@ -51,7 +51,8 @@ public:
 
     /// Null for an unknown mission. The current copy must be set.
     static BattleLayer* create(int missionId) { return engine::create<BattleLayer>(missionId); }
-    virtual bool init(int missionId);
+    ~BattleLayer() override;
+    bool init(int missionId);
     void update(float dt) override;
     /// Goes on to the copy's next mission or shows the result. Acts once in a battle.
     void battleOut();
@@ -219,7 +220,6 @@ private:
     // BattleLayerHeroes.cpp
     void creatRole();
     HeroSprite* heroOf(int roleId) const;
-    int activeRoleId() const;
     void arrangePortraits();
     void changeSkillButton();
 
@@ -251,6 +251,7 @@ private:
 
     // BattleLayerMenus.cpp
     void openModal(const char* layout);
+    void onModalButton(const char* name, std::function<void()> action);
     void closeModal();
     void stopGame();
     void gotoPanel(int panelId, int code);

@@ -20,15 +20,12 @@ namespace {
 
 constexpr float attackHoldInterval = 0.25f;
 constexpr int kFirstBlow = 1;
-constexpr int kLastChainedBlow = 2;
-constexpr int kAirBlow = 11;
-constexpr int kFirstSkill = 101;
 
 /// The blow that follows the hero's present one; the hero decides whether it can be struck.
 int nextBlow(const PersonBase& hero) {
-    const int lastChained = hero.onLand ? kLastChainedBlow : kAirBlow;
+    const int lastChained = hero.onLand ? kAttackLastOfCombo - 1 : kAttackInAir;
     if (hero.curAttack && hero.curAttack->ID <= lastChained) return hero.curAttack->ID + 1;
-    return hero.onLand ? kFirstBlow : kAirBlow;
+    return hero.onLand ? kFirstBlow : kAttackInAir;
 }
 
 /// The mask rises to `maskPercent`; an empty text or a mask of 0 is hidden.
@@ -66,13 +63,13 @@ void showPotionEffect(PersonBase* hero, const char* effectName, const char* soun
 void BattleLayer::bindControls() {
     attackBtn = bindButton("attackBtns/attack", Press::Dims, [this] { roleAttack(); });
     jumpBtn = bindButton("attackBtns/jump", Press::Dims, [this] { hero->actionJumpUp(); });
-    skillBtn1 = bindButton("attackBtns/skill1", Press::Plain, [this] { hero->attack(kFirstSkill); });
-    skillBtn2 = bindButton("attackBtns/skill2", Press::Plain, [this] { hero->attack(kFirstSkill + 1); });
-    skillBtn3 = bindButton("attackBtns/skill3", Press::Plain, [this] { hero->attack(kFirstSkill + 2); });
+    skillBtn1 = bindButton("attackBtns/skill1", Press::Plain, [this] { hero->attack(kAttackFirstSkill); });
+    skillBtn2 = bindButton("attackBtns/skill2", Press::Plain, [this] { hero->attack(kAttackFirstSkill + 1); });
+    skillBtn3 = bindButton("attackBtns/skill3", Press::Plain, [this] { hero->attack(kAttackFirstSkill + 2); });
     xuepingBtn = bindButton("leftBtns/xueping", Press::Plain, [this] { roleAddHP(); });
     lanpingBtn = bindButton("leftBtns/lanping", Press::Plain, [this] { roleAddMP(); });
     changeRoleBtn =
-        bindButton("yaogan/changeRole", Press::Dims, [this] { roleChange(activeRoleId() % kRoleCount + 1); });
+        bindButton("yaogan/changeRole", Press::Dims, [this] { roleChange(hero->roleId() % kRoleCount + 1); });
     for (int role = 1; role <= kRoleCount; ++role) {
         bindButton(format("role%d/Button", role), Press::Plain, [this, role] { roleChange(role); });
     }
@@ -105,7 +102,7 @@ void BattleLayer::updateButtons(float dt) {
 }
 
 void BattleLayer::updateSkillButtons() {
-    const auto skills = ConfigManager::sharedInstance()->getSkillConfigByRoleID(activeRoleId());
+    const auto skills = ConfigManager::sharedInstance()->getSkillConfigByRoleID(hero->roleId());
     Button* const buttons[] = {skillBtn1, skillBtn2, skillBtn3};
     for (std::size_t i = 0; i < std::min(std::size(buttons), skills.size()); ++i) {
         const float cooldown = hero->skillCD[i];
@@ -131,7 +128,7 @@ void BattleLayer::changeLanPingNum(int change) {
 }
 
 void BattleLayer::roleAddHP() {
-    if (hero->actionType == kActionDie) return;
+    if (hero->isDead()) return;
     shareFrameCommit();
     hero->changeHP(hero->maxHP / 2, false);
     RecordDBData::sharedInstance()->updataRecordDBByType(kRecordXuePingUse);

@@ -4,7 +4,6 @@
 #include "GameClass/BattleClass/Units/HeroSprite.h"
 #include "GameClass/Tools/EffectManager.h"
 #include "engine/scene/Director.h"
-#include "engine/skeleton/Skeleton.h"
 
 using namespace engine;
 
@@ -36,18 +35,13 @@ Sprite* overWholeWindow(Sprite* effect) {
     return effect;
 }
 
-void setSkeletonPace(PersonBase* unit, float scale) {
-    unit->bodySpine->setTimeScale(scale);
-    if (unit->effectSpine) unit->effectSpine->setTimeScale(scale);
-}
-
 }  // namespace
 
 void BattleLayer::setTimeScale(float scale) {
     timeScale = scale;
-    for (PersonBase* monster : monsters) setSkeletonPace(monster, scale);
+    for (PersonBase* monster : monsters) monster->setAnimationSpeed(scale);
     // All three, because the player may switch heroes before the slow motion ends.
-    for (HeroSprite* member : {hero1, hero2, hero3}) setSkeletonPace(member, scale);
+    for (HeroSprite* member : {hero1, hero2, hero3}) member->setAnimationSpeed(scale);
 }
 
 void BattleLayer::gameSlowly() {

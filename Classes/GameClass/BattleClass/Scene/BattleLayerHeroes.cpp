@@ -1,6 +1,6 @@
 #include <array>
 
-#include "GameClass/BattleClass/Field/PetSprite.h"
+#include "GameClass/BattleClass/Units/PetSprite.h"
 #include "GameClass/BattleClass/Scene/BattleLayer.h"
 #include "GameClass/BattleClass/Units/HeroSprite.h"
 #include "GameClass/Config/ConfigManager.h"
@@ -26,7 +26,7 @@ void BattleLayer::creatRole() {
     hero = hero1;
     for (HeroSprite* member : {hero1, hero2, hero3}) {
         member->setVisible(member == hero);
-        member->setPosition(mission->rolePos);
+        member->placeAt(mission->rolePos);
     }
     setCameraNode(hero, false);
 
@@ -45,10 +45,6 @@ HeroSprite* BattleLayer::heroOf(int roleId) const {
     return roleId == 3 ? hero3 : hero1;
 }
 
-int BattleLayer::activeRoleId() const {
-    return hero->monsterConfig->ID;
-}
-
 void BattleLayer::roleChange(int roleId) {
     if (hero->actionType != kActionStandy && hero->actionType != kActionRun) {
         showLabel(localized("can not change Role"));
@@ -57,8 +53,7 @@ void BattleLayer::roleChange(int roleId) {
     HeroSprite* next = heroOf(roleId);
     hero->setVisible(false);
     next->setVisible(true);
-    next->setPosition(hero->position());
-    next->oldPos = hero->position();
+    next->placeAt(hero->position());
     next->onLand = hero->onLand;
     next->setUnitFlipX(hero->isFlippedX());
     next->forcedActionStandy();
@@ -67,12 +62,12 @@ void BattleLayer::roleChange(int roleId) {
     setCameraNode(hero, true);
     arrangePortraits();
     changeSkillButton();
-    RoleDBData::sharedInstance()->setNowBattleSelectRole(activeRoleId());
+    RoleDBData::sharedInstance()->setNowBattleSelectRole(hero->roleId());
 }
 
 void BattleLayer::arrangePortraits() {
     for (int slot = 0; slot < kRoleCount; ++slot) {
-        Node* portrait = uiRoot->part(format("role%d", (activeRoleId() - 1 + slot) % kRoleCount + 1));
+        Node* portrait = uiRoot->part(format("role%d", (hero->roleId() - 1 + slot) % kRoleCount + 1));
         const bool resting = slot > 0;
         portrait->setZ(kRoleCount - slot);
         portrait->setPosition(kPortraitSlots[slot]);
@@ -84,7 +79,7 @@ void BattleLayer::arrangePortraits() {
 void BattleLayer::changeSkillButton() {
     int skill = 0;
     for (Button* button : {skillBtn1, skillBtn2, skillBtn3}) {
-        const std::string icon = format("BattleUI/skillImage/icon_%d_10%d.png", activeRoleId(), ++skill);
+        const std::string icon = format("BattleUI/skillImage/icon_%d_10%d.png", hero->roleId(), ++skill);
         button->part<Sprite>("skillIcon")->setPicture(icon);
     }
 }

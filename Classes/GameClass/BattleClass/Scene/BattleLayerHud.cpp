@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameClass/BattleClass/Field/FloatingNumber.h"
 #include "GameClass/BattleClass/Field/HRocker.h"
 #include "GameClass/BattleClass/Scene/BattleLayer.h"
 #include "GameClass/BattleClass/Scene/CopyRun.h"
@@ -18,7 +19,6 @@ constexpr int kDisplayZ = 2;
 constexpr int kPointerZ = 2;
 constexpr int kComboFrames = 120;
 constexpr int kMostComboDigits = 5;
-constexpr Size kDigitSize{25, 33};
 constexpr long long kLowHealthPercent = 35;
 constexpr float kLabelMargin = 100;
 
@@ -93,7 +93,7 @@ void BattleLayer::addHitNum(int n) {
         hitNumNode = add(Node::create());
         hitNumNode->setName("combo");
         hitNumNode->setPosition({windowSize().width - 50, 400});
-        hitNumLabel = hitNumNode->add(BitmapLabel::create("", "BattleUI/num/num.png", kDigitSize));
+        hitNumLabel = hitNumNode->add(BitmapLabel::create("", "BattleUI/num/num.png", kDigitCell));
         hitNumLabel->setAnchor({1, 0});
         hitNumSprite = hitNumNode->add(Sprite::create(sheetFrame("num_addHit.png")));
         hitNumSprite->setAnchor({1, 0});
@@ -101,7 +101,7 @@ void BattleLayer::addHitNum(int n) {
     }
     hitNumLabel->setText(format("%d", hitNum));
     const int digits = std::min(static_cast<int>(hitNumLabel->text().size()), kMostComboDigits);
-    hitNumSprite->setX(-(kDigitSize.width * static_cast<float>(digits) + 5));
+    hitNumSprite->setX(-(kDigitCell.width * static_cast<float>(digits) + 5));
 
     hitNumNode->setVisible(true);
     hitNumNode->setScale(1.0f);

@@ -13,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr int kMapZ = 2;
-constexpr int kDropZ = 12;
 /// The black ground reaches this far past the window, so that a shake shows no edge.
 constexpr float kShakeMargin = 25;
 constexpr float kEyeLevelBelowMiddle = 150;
@@ -50,7 +49,7 @@ Contact collide(const BattleLayer& battle, const Rect& body, Vec2 foot, const au
     Contact contact{foot};
     for (const auto* list : {&battle.obstacles, &battle.trapObstacles, &battle.slopeObstacles}) {
         for (Obstacles* obstacle : *list) {
-            if (passesThrough(*obstacle->config)) continue;
+            if (passesThrough(obstacle->obstaclesConfig)) continue;
             contact.foot = obstacle->getCollision(body, contact.foot);
             contact.land |= obstacle->onLand;
             contact.head |= obstacle->onHead;
@@ -81,8 +80,8 @@ void BattleLayer::creatMap() {
     landNode = mapNode->part("land");
     qianjinNode = mapNode->part("qianjin");
 
-    for (Obstacles_t& block : mission->obstacles) {
-        (block.type == 0 ? obstacles : slopeObstacles).push_back(landNode->add(Obstacles::create(&block)));
+    for (const Obstacles_t& block : mission->obstacles) {
+        (block.type == kObstacleBox ? obstacles : slopeObstacles).push_back(landNode->add(Obstacles::create(&block)));
     }
     for (const MissionDrops_t& placement : mission->drops) placeDrop(placement);
     for (const Trap_t& placement : mission->traps) placeTrap(placement);
@@ -93,8 +92,8 @@ void BattleLayer::placeDrop(const MissionDrops_t& placement) {
     DropSprite* drop = DropSprite::create(placement.ItemID, placement.Level, 0);
     if (!drop) return;
     drop->count = placement.Count;
-    drop->layDownAt(placement.Pos);
-    drops.push_back(landNode->add(drop, kDropZ));
+    drop->dropAt(placement.Pos);
+    drop->settle();
 }
 
 void BattleLayer::placeTrap(const Trap_t& placement) {
@@ -102,7 +101,9 @@ void BattleLayer::placeTrap(const Trap_t& placement) {
     if (!trap) return;
     traps.push_back(trap);
     if (placement.type != 1) return;
-    trap->trapObstacle = landNode->add(Obstacles::createBlock(trap->getBodyRect()));
+    const Rect body = trap->getBodyRect();
+    const Obstacles_t block{.rect = body, .startPos = body.origin(), .endPos = body.origin()};
+    trap->trapObstacle = landNode->add(Obstacles::create(&block));
     trapObstacles.push_back(trap->trapObstacle);
 }
 

@@ -7,13 +7,12 @@
 #include "GameClass/DBData/UserDBData.h"
 #include "GameClass/Economy/Economy.h"
 #include "GameClass/Tools/AudioResource.h"
-#include "GameClass/Tools/Feedback.h"
 #include "GameClass/Tools/HubView.h"
 #include "GameClass/Tools/SDKManager.h"
+#include "GameClass/Widgets/Gestures.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Widget.h"
 
 using namespace engine;
 
@@ -53,6 +52,10 @@ void BattleLayer::openModal(const char* layout) {
     modalLayer->setPosition(windowSize().center());
 }
 
+void BattleLayer::onModalButton(const char* name, std::function<void()> action) {
+    onButton(modalLayer->part<Button>(name), std::move(action));
+}
+
 void BattleLayer::closeModal() {
     std::exchange(modalLayer, nullptr)->remove();
     resumeBattle(this);
@@ -64,26 +67,26 @@ void BattleLayer::stopGame() {
     // A finger that was already on the button can be lifted after a hint has stopped the battle.
     if (battleState == kBattlePaused) return;
     openModal("zub/BattleUI/PauseLayer.zub");
-    onButton(modalLayer, "continueBtn", [this] { closeModal(); });
-    onButton(modalLayer, "returnBtn", [this] { goCommunity(); });
+    onModalButton("continueBtn", [this] { closeModal(); });
+    onModalButton("returnBtn", [this] { goCommunity(); });
 }
 
 void BattleLayer::HeroDie() {
     if (battleState != kBattleRunning) return;
     openModal("zub/BattleUI/DieFuHuoLayer.zub");
-    onButton(modalLayer, "fuhuoBtn", [this] { fuhuoStart(); });
-    onButton(modalLayer, "closeBtn", [this] { showDieLayer(); });
+    onModalButton("fuhuoBtn", [this] { fuhuoStart(); });
+    onModalButton("closeBtn", [this] { showDieLayer(); });
     UserDBData::sharedInstance()->addAchievementRecord(kAchieveHeroDie, 1);
     SDKManager::getInstance()->staticsEvent(kStaticsHeroDie, getSDKcopyStr());
 }
 
 void BattleLayer::showDieLayer() {
     openModal("zub/BattleUI/DieLayer.zub");
-    onButton(modalLayer, "continueBtn", [this] { restartGame(); });
-    onButton(modalLayer, "returnBtn", [this] { goCommunity(); });
-    onButton(modalLayer, "fuhuoBtn", [this] { fuhuoStart(); });
+    onModalButton("continueBtn", [this] { restartGame(); });
+    onModalButton("returnBtn", [this] { goCommunity(); });
+    onModalButton("fuhuoBtn", [this] { fuhuoStart(); });
     for (const Advice& advice : kAdvice) {
-        onButton(modalLayer, advice.button, [this, advice] { gotoPanel(advice.panelId, advice.code); });
+        onModalButton(advice.button, [this, advice] { gotoPanel(advice.panelId, advice.code); });
     }
     // A special copy has only so many entries a day.
     modalLayer->part("continueBtn")->setVisible(currentCopy()->difficultId <= kLastStoryDifficulty);

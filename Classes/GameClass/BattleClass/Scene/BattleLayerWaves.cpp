@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr int kArrowZ = 10;
-constexpr int kSpawnPose = 1;
+constexpr int kSpawnPose = kHitLight;
 constexpr float kDoorSecondsPerTurn = 2;
 
 bool spawns(const MonsterBorn_t& born) {
@@ -72,15 +72,14 @@ void BattleLayer::creatMonster() {
         PersonBase* monster = landNode->add(MonsterSprite::create(born));
         if (!monster) continue;
         monster->actionBeHit(kSpawnPose);
-        monster->oldPos = request.pos;
-        monster->setPosition(request.pos);
+        monster->placeAt(request.pos);
         monsters.push_back(monster);
     }
 }
 
 void BattleLayer::clearMonster() {
     for (PersonBase* monster : monsters) {
-        if (monster->unitType > kUnitHero && monster->actionType != kActionDie) monster->actionDie(1);
+        if (monster->unitType > kUnitHero && !monster->isDead()) monster->actionDie(kDeathByClearing);
     }
 }
 

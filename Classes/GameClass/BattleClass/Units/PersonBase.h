@@ -76,6 +76,8 @@ public:
 
     /// Starts, queues or refuses the attack.
     void attack(int attackId);
+    /// Ends the present attack, if any.
+    void cleanAttack();
     const Attack_t* getAttackByID(int attackId) const;
     virtual void beHit(const Action_t& action, bool attackerFacesLeft);
     /// Throws the unit away from the active hero.
@@ -195,7 +197,6 @@ private:
     void attackOnGround(const Attack_t& attack);
     void castSkill(const Attack_t& skill);
     void showSkillName(int attackId);
-    void cleanAttack();
     void updateMovePhase();
     void updatePush();
     void skeletonEvent(const std::string& name);
