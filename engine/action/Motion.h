@@ -26,8 +26,7 @@ public:
     void stop(int tag);
     void stopAll();
     bool has(int tag) const;
-    bool any() const;
-    bool needsStep() const { return !entries_.empty(); }
+    bool any() const { return !entries_.empty(); }
     void step(Node& node, double seconds);
 
 private:

@@ -37,6 +37,9 @@ public:
     void keyDown(const std::string& key);
     void keyUp(const std::string& key);
     void typeText(std::string_view text);
+    /// Puts the finger of a direction key down again if it has lost its control, as a pause or a new scene
+    /// makes it.
+    void step();
 
     /// Cancels every touch and forgets the keys held.
     void cancelAll();
@@ -58,6 +61,7 @@ private:
     bool dropClaim(int finger, Node& node);
     void cancel(int finger);
     void pressKey(const std::string& key);
+    const std::string* steeringKey() const;
     int fingerOf(const std::string& key);
 
     bool enabled_ = true;

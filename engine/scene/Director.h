@@ -37,6 +37,8 @@ public:
     /// Changes the scene if that was asked for, and frees what nothing holds.
     void endFrame();
     void draw(DrawList& list) const;
+    /// A change of scene has been asked for in this frame.
+    bool isLeavingScene() const;
     /// Counts the changes of scene.
     int sceneChanges() const { return sceneChanges_; }
     /// Lets go of every scene.

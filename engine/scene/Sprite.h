@@ -31,7 +31,7 @@ protected:
     void draw(DrawList& list, const Transform& toWindow, Color color) const override;
     /// Draws any picture over the box in the sprite's manner; `shown` is the part of the box to fill.
     void drawPicture(DrawList& list, const Picture& picture, const Transform& toWindow, Color color,
-                     const Rect& shown) const;
+                     const Rect& shown, bool grey) const;
 
 private:
     Picture picture_;

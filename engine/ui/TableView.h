@@ -44,7 +44,7 @@ protected:
 private:
     int cellCount() const { return static_cast<int>(edges_.size()) - 1; }
     float distanceFromStart() const;
-    Rect cellBox(int index) const;
+    Rect cellBox(int index);
     void retire(int index);
 
     TableSource& source_;
@@ -52,7 +52,6 @@ private:
     std::map<int, Strong<Node>> cells_;
     std::vector<Strong<Node>> spares_;
     std::optional<int> pressedIndex_;
-    bool reloading_ = false;
 };
 
 }  // namespace engine

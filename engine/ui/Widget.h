@@ -19,7 +19,8 @@ public:
     void onTouch(TouchHandler handler);
     /// Hears only `Ended`; it takes the place of the touch handler.
     void onClick(std::function<void()> handler);
-    /// Whether it claims and swallows touches. Buttons always did; an image does once it has a handler.
+    /// Whether it claims and swallows touches. A button does from the start; an image does once it has a
+    /// handler.
     void setTouchable(bool touchable);
 
     bool isEnabled() const { return enabled_; }
@@ -99,7 +100,6 @@ public:
     enum class Event { Attached, Changed, Detached };
 
     TextField();
-    ~TextField() override;
 
     const std::string& text() const { return label_->text(); }
     void setText(std::string text) { label_->setText(std::move(text)); }

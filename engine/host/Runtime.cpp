@@ -1,0 +1,63 @@
+#include "engine/host/Runtime.h"
+
+#include <vector>
+
+#include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
+#include "engine/host/JavaBridge.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+HostSetup setup;
+std::optional<int> requestedExit;
+std::vector<std::function<void()>> cleanUps;
+
+}  // namespace
+
+Runtime::Runtime(HostSetup hostSetup) {
+    setup = std::move(hostSetup);
+    requestedExit.reset();
+    takeFaults();
+    director().setFrameSize(setup.frameSize);
+}
+
+Runtime::~Runtime() {
+    director().clear();
+    Object::freeUnheld();
+    // A clean-up may wake a service that has already gone, which then registers again.
+    while (!cleanUps.empty()) {
+        const auto cleanUp = std::move(cleanUps.back());
+        cleanUps.pop_back();
+        cleanUp();
+        Object::freeUnheld();
+    }
+    director() = {};
+    input() = {};
+    Object::freeUnheld();
+    setup = {};
+}
+
+std::optional<int> Runtime::exitCode() const {
+    return requestedExit;
+}
+
+const HostSetup& hostSetup() {
+    return setup;
+}
+
+JavaBridge* javaBridge() {
+    return setup.javaBridge;
+}
+
+void atShutdown(std::function<void()> cleanUp) {
+    cleanUps.push_back(std::move(cleanUp));
+}
+
+void requestExit(int code) {
+    if (!requestedExit) requestedExit = code;
+}
+
+}  // namespace engine
