@@ -18,6 +18,8 @@ private:
     struct Side {
         engine::Sprite* idle = nullptr;
         engine::Sprite* pressed = nullptr;
+
+        void show(bool held) const;
     };
 
     Side addSide(int direction, const std::string& picture, std::vector<std::string> keys);

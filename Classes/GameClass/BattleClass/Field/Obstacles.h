@@ -4,6 +4,8 @@
 #include "GameClass/Config/MissionConfig.h"
 #include "engine/scene/Node.h"
 
+class PersonBase;
+
 enum KObstacleType : int { kObstacleBox = 0, kObstacleSlopeUp = 1, kObstacleSlopeDown = 2 };
 
 class Obstacles : public engine::Node {
@@ -34,7 +36,7 @@ private:
     engine::Vec2 pushLeft(const engine::Rect& moved);
     engine::Vec2 pushRight(const engine::Rect& moved);
     float surfaceAt(float x) const;
-    void carryHero(engine::Vec2 carry) const;
+    void carry(PersonBase& rider, engine::Vec2 step) const;
     void addDebugOutline();
 
     engine::Vec2 moveSpeed;

@@ -39,6 +39,7 @@ private:
     bool beAttack(PersonBase& target);
     void burst();
     void endWith(const char* animation);
+    void finish();
     void pointAlongFlight();
 
     const Arrow_t* arrowConfig = nullptr;

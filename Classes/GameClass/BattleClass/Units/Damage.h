@@ -1,7 +1,6 @@
 /// The rules of a blow: how much it hurts and how its target takes it.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "GameClass/BattleClass/Units/ActionType.h"
@@ -47,6 +46,3 @@ Damage rollDamage(const Strike& strike, const Guard& guard);
 
 /// The pose that a blow of `beHitType` puts its target in; nothing when it is shrugged off.
 std::optional<int> hitPose(int beHitType, KUnitType kind, bool isGiant, KActionType state);
-
-/// The nearest int. Products with health are worked out in 64 bits and come back through this.
-int saturated(std::int64_t value);

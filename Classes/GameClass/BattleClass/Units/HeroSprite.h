@@ -3,6 +3,8 @@
 
 #include "GameClass/BattleClass/Units/PersonBase.h"
 
+struct SkillLevel_t;
+
 class HeroSprite : public PersonBase {
 public:
     static HeroSprite* create(int roleId) { return engine::create<HeroSprite>(roleId); }
@@ -14,7 +16,6 @@ public:
     void updateCD(float dt);
     /// Plays the effect, at whose end the hero is refilled with the new level's statistics.
     void levelUP();
-    void actionDie(int cause) override;
 
     int hpRegen = 0;
     int mpRegen = 0;
@@ -23,8 +24,12 @@ private:
     void AttrChange();
     void takeRunValues();
     void takeSkills();
+    int skillLevel(int slot) const;
+    const SkillLevel_t* skillRecord(int slot) const;
     void heroUpdata();
     void levelUPEnd();
+    float skillFactor(int attackId) const override;
+    void onDeath(int cause) override;
     void showHealth() override;
     void showMana() override;
     void showGauge(engine::LoadingBar* bar, const char* textName, int value, int maximum);

@@ -30,6 +30,7 @@ private:
     void closeIn();
     void useAnyAttackInReach();
     void strikeWith(const Attack_t& chosen);
+    bool isInReach(const Attack_t& attack) const;
     void turnAway();
 
     Birth bornState = Birth::NotStarted;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -82,6 +83,9 @@ public:
     virtual void beHit(const Action_t& action, bool attackerFacesLeft);
     /// Throws the unit away from the active hero.
     void beHitFly();
+    const Action_t* currentHitPhase() const;
+    /// Calls `visit` on what this unit may hurt, in order, until it returns true; tells whether it did.
+    bool forEachFoe(const std::function<bool(PersonBase&)>& visit) const;
     /// Whether a blow of `action` that covers `box` would land on this unit.
     bool isOpenTo(const Action_t& action, const engine::Rect& box) const;
     /// Deals this unit's blow, which has already been found to land.
@@ -96,7 +100,7 @@ public:
     virtual void addHP(int change);
     void addMP(int change);
     /// Takes a `KDeathCause`. A unit dies only once.
-    virtual void actionDie(int cause);
+    void actionDie(int cause);
 
     /// Tells units apart for longer than their addresses do.
     const std::uint64_t serial;
@@ -158,12 +162,14 @@ protected:
     void updateAction(float dt);
     /// Applies one frame of gravity and acceleration, and gives the point the speed leads to.
     engine::Vec2 accelerate();
-    /// Calls `visit` on what `attacker` may hurt, in order, until it returns true.
-    void forEachFoeOf(const PersonBase& attacker, const std::function<bool(PersonBase&)>& visit) const;
+    void halt();
     void playAnimation(const std::string& name, bool loop);
+    virtual float skillFactor(int /*attackId*/) const { return 1; }
+    virtual void onDeath(int /*cause*/) {}
     /// Shows the health wherever it is shown.
     virtual void showHealth();
     virtual void showMana() {}
+    static float percentOf(int value, int maximum);
     static void playSound(const std::string& name);
 
     BattleLayer* const battle_;
@@ -178,13 +184,12 @@ private:
     void moveDebugAttackBox(const engine::Rect& box);
     bool isRole(KRole role) const { return monsterConfig->ID == role; }
 
-    engine::Vec2 keptInWave(engine::Vec2 foot) const;
-    void halt();
     void haltSideways();
+    void setMotion(engine::Vec2 speed, engine::Vec2 acceleration, bool mirrored);
 
     bool changeAction(KActionType next);
     bool enterAction(KActionType next, const std::string& animation, bool loop);
-    bool actionAttack(int attackId);
+    bool actionAttack(const Attack_t& attack);
     void actionDown();
     void animationEnded(float dt);
     bool stunIsOver(float dt);
@@ -193,7 +198,9 @@ private:
     void endAttack();
     void raiseDust();
 
-    bool startAttack(const Attack_t& attack);
+    bool isCastingSkill() const { return curAttack && curAttack->ID >= kAttackFirstSkill; }
+    /// False when it had to be queued.
+    bool startOrQueue(const Attack_t& attack);
     void attackOnGround(const Attack_t& attack);
     void castSkill(const Attack_t& skill);
     void showSkillName(int attackId);
@@ -201,13 +208,12 @@ private:
     void updatePush();
     void skeletonEvent(const std::string& name);
     void openHitPhase();
-    const Action_t* currentHitPhase() const;
 
     void updateHitPhase();
     void shoot(int arrowId);
     bool beAttack(PersonBase& target, const Action_t& action, const engine::Rect& box);
     void rememberHit(const PersonBase& target);
-    float skillFactor(int attackId) const;
+    void startPush(float frames, float stunSeconds);
     void shakeScene(const Shake_t& shake) const;
 
     float moveTime = 0;

@@ -11,6 +11,9 @@
 
 #include "engine/skeleton/Skeleton.h"
 
+/// From this quality on, a weapon has an effect and projectiles of its own.
+inline constexpr int kGlowingQuality = 5;
+
 class PersonResLoader {
 public:
     struct SkeletonData {

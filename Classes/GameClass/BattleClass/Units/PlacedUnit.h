@@ -8,10 +8,6 @@ class BossHead;
 
 class PlacedUnit : public PersonBase {
 public:
-    void addHP(int change) override;
-    void actionDie(int cause) override;
-    void setCanRemoveFromParent() { canRemoveFromParent = true; }
-
     int exp = 0;
     int boxID = 0;  ///< Not 0: a chest whose first opening is remembered in the save.
     engine::Weak<BossHead> bossHead;
@@ -21,6 +17,7 @@ protected:
 
     /// False, and logged, for a monster id that the table lacks.
     bool init(const Placement& placement, Tint tint);
+    void onDeath(int cause) override;
     void showHealth() override;
 
     /// The stretch of x, in whole units, from which an attack reaches the active hero.
