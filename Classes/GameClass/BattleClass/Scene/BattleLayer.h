@@ -79,6 +79,7 @@ public:
 
     /// Refused, with a message, unless the active hero stands or runs.
     void roleChange(int roleId);
+    HeroSprite* heroOf(int roleId) const;
 
     // The display (BattleLayerHud.cpp, BattleLayerControls.cpp)
 
@@ -219,7 +220,6 @@ private:
 
     // BattleLayerHeroes.cpp
     void creatRole();
-    HeroSprite* heroOf(int roleId) const;
     void arrangePortraits();
     void changeSkillButton();
 

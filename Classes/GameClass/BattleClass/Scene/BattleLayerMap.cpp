@@ -2,6 +2,7 @@
 
 #include "GameClass/BattleClass/Field/DropSprite.h"
 #include "GameClass/BattleClass/Field/Obstacles.h"
+#include "GameClass/BattleClass/Field/Terrain.h"
 #include "GameClass/BattleClass/Scene/BattleLayer.h"
 #include "GameClass/BattleClass/Units/TrapSprite.h"
 #include "engine/core/Random.h"
@@ -36,30 +37,6 @@ float parallax(float shift, float layer, float map, float view) {
     return std::min(0.0f, (layer - view) / (map - view) * shift);
 }
 
-/// A move after the terrain has had its say.
-struct Contact {
-    Vec2 foot;
-    bool land = false;
-    bool head = false;
-    bool left = false;
-    bool right = false;
-};
-
-Contact collide(const BattleLayer& battle, const Rect& body, Vec2 foot, const auto& passesThrough) {
-    Contact contact{foot};
-    for (const auto* list : {&battle.obstacles, &battle.trapObstacles, &battle.slopeObstacles}) {
-        for (Obstacles* obstacle : *list) {
-            if (passesThrough(obstacle->obstaclesConfig)) continue;
-            contact.foot = obstacle->getCollision(body, contact.foot);
-            contact.land |= obstacle->onLand;
-            contact.head |= obstacle->onHead;
-            contact.left |= obstacle->onLeft;
-            contact.right |= obstacle->onRight;
-        }
-    }
-    return contact;
-}
-
 }  // namespace
 
 void BattleLayer::creatMap() {
@@ -81,7 +58,8 @@ void BattleLayer::creatMap() {
     qianjinNode = mapNode->part("qianjin");
 
     for (const Obstacles_t& block : mission->obstacles) {
-        (block.type == kObstacleBox ? obstacles : slopeObstacles).push_back(landNode->add(Obstacles::create(&block)));
+        (block.type == kObstacleBox ? obstacles : slopeObstacles)
+            .push_back(landNode->add(Obstacles::create(&block)));
     }
     for (const MissionDrops_t& placement : mission->drops) placeDrop(placement);
     for (const Trap_t& placement : mission->traps) placeTrap(placement);
@@ -108,21 +86,19 @@ void BattleLayer::placeTrap(const Trap_t& placement) {
 }
 
 Vec2 BattleLayer::getCollision(const Rect& body, Vec2 newFoot, PersonBase* unit) {
-    const Contact contact = collide(*this, body, newFoot, [unit](const Obstacles_t& block) {
-        return block.isType(unit->unitType) || (unit->unitType == kUnitArrow && !block.monsterType.empty());
-    });
-    unit->setOnland(contact.land);
-    unit->setOnHead(contact.head);
-    unit->setOnLeft(contact.left);
-    unit->setOnRight(contact.right);
-    return contact.foot;
+    const TerrainMove move = moveOverTerrain(*this, body, newFoot, unit->unitType);
+    unit->setOnland(move.onLand);
+    unit->setOnHead(move.onHead);
+    unit->setOnLeft(move.onLeft);
+    unit->setOnRight(move.onRight);
+    return move.corner;
 }
 
 Vec2 BattleLayer::getCollision(const Rect& body, Vec2 newFoot, DropSprite* drop) {
-    const Contact contact = collide(*this, body, newFoot, [](const Obstacles_t&) { return false; });
-    drop->setOnland(contact.land);
-    drop->setOnHead(contact.head);
-    return contact.foot;
+    const TerrainMove move = moveOverTerrain(*this, body, newFoot);
+    drop->setOnland(move.onLand);
+    drop->setOnHead(move.onHead);
+    return move.corner;
 }
 
 void BattleLayer::setCameraNode(Node* node, bool smooth) {

@@ -65,7 +65,7 @@ Rect ArrowSprite::getAttackRect() const {
 void ArrowSprite::update(float /*dt*/) {
     if (isExploding || canRemoveFromParent) return;
     updateAttack();
-    if (!isLanded && !isExploding) updatePos();
+    if (!isLanded) updatePos();
 }
 
 void ArrowSprite::updatePos() {
