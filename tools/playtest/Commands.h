@@ -10,3 +10,4 @@ class Playtest;
 using Arguments = std::vector<std::string>;
 
 bool runScript(Playtest& game, const Arguments& arguments);
+bool runCheck(Playtest& game, const Arguments& arguments);

@@ -5,31 +5,12 @@
 
 #include "GameClass/Config/ItemConfig.h"
 #include "GameClass/DBData/RoleDBData.h"
+#include "GameClass/DBData/SeededStacks.h"
 #include "GameClass/Tools/BattleView.h"
 #include "GameClass/Tools/Saturate.h"
 #include "GameClass/Tools/Storage/Tables.h"
 
 namespace {
-
-struct SeededStack {
-    int baseID;
-    int quality;
-};
-
-constexpr SeededStack kSeededStacks[] = {
-    {kItemIdCoupon, 0},
-    {kItemIdHpPotion, 1},
-    {kItemIdMpPotion, 1},
-    {kItemIdRefineStone, 1},
-    {kItemIdStoneFirst, 0},
-    {kItemIdStoneFirst + 1, 1},
-    {kItemIdStoneFirst + 2, 2},
-    {kItemIdStoneFirst + 3, 3},
-    {kItemIdStoneFirst + 4, 4},
-    {kItemIdStoneLast, 5},
-    {59, 1},
-    {kItemIdBagSlot, 0},
-};
 
 /// The item as it would come back from the table.
 ItemDB asSaved(ItemDB item) {
