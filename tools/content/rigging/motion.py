@@ -27,10 +27,10 @@ class Motion:
         self.clip, self.figure, self.times = clip, figure, times
         self.curves = keys.curves(clip, figure, times)
         self._worlds = {}
-        for line in figure.script.setup:
-            if line.verb in ("reach", "steady"):
-                with line.blamed():
-                    (self._reach if line.verb == "reach" else self._steady)(*line.words[1:])
+        holds = {line.words[1]: line for line in figure.script.setup if line.verb in ("reach", "steady")}
+        for line in holds.values():
+            with line.blamed():
+                (self._reach if line.verb == "reach" else self._steady)(*line.words[1:])
 
     def curve(self, name, prop):
         return self.curves.get((name, prop), np.full(len(self.times), keys.REST[prop]))
