@@ -2,7 +2,6 @@
 #pragma once
 
 class BattleLayer;
-class BattleView;
 class HubView;
 class MainScene;
 
@@ -24,8 +23,7 @@ public:
     /// The scene made by the last switch, if it is of that kind; null while it is being made.
     BattleLayer* currentBattle = nullptr;
     MainScene* currentMainScene = nullptr;
-    /// The same two, for the floors that cannot know their classes.
-    BattleView* battleView = nullptr;
+    /// `currentMainScene`, for the floors that cannot know its class.
     HubView* hubView = nullptr;
 
     /// Units draw their body and attack boxes.

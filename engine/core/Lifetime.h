@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ void atShutdown(std::function<void()> cleanUp);
 
 /// Asks the host to end the program after this frame.
 void requestExit(int code);
+/// The code of the first such request, if there has been one.
+std::optional<int> requestedExit();
 
 /// The run's one `T`, made on first use and destroyed at shutdown.
 template <class T>

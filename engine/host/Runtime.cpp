@@ -12,14 +12,14 @@ namespace engine {
 namespace {
 
 HostSetup setup;
-std::optional<int> requestedExit;
+std::optional<int> exitCode;
 std::vector<std::function<void()>> cleanUps;
 
 }  // namespace
 
 Runtime::Runtime(HostSetup hostSetup) {
     setup = std::move(hostSetup);
-    requestedExit.reset();
+    exitCode.reset();
     takeFaults();
     director().setFrameSize(setup.frameSize);
 }
@@ -40,8 +40,8 @@ Runtime::~Runtime() {
     setup = {};
 }
 
-std::optional<int> Runtime::exitCode() const {
-    return requestedExit;
+std::optional<int> requestedExit() {
+    return exitCode;
 }
 
 const HostSetup& hostSetup() {
@@ -57,7 +57,7 @@ void atShutdown(std::function<void()> cleanUp) {
 }
 
 void requestExit(int code) {
-    if (!requestedExit) requestedExit = code;
+    if (!exitCode) exitCode = code;
 }
 
 }  // namespace engine

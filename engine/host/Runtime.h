@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,9 +37,6 @@ public:
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
-
-    /// Set once the game has asked to end.
-    std::optional<int> exitCode() const;
 };
 
 /// The present run's setup; all empty when there is none.

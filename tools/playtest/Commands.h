@@ -11,3 +11,6 @@ using Arguments = std::vector<std::string>;
 
 bool runScript(Playtest& game, const Arguments& arguments);
 bool runCheck(Playtest& game, const Arguments& arguments);
+
+/// Prints the reason and returns false.
+bool fail(const std::string& reason);

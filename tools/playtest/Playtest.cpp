@@ -9,6 +9,7 @@
 #include "GameApp.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -239,5 +240,5 @@ std::vector<std::string> Playtest::takeFaults() {
 }
 
 int Playtest::exitCode() const {
-    return state_->runtime->exitCode().value_or(-1);
+    return requestedExit().value_or(-1);
 }

@@ -6,6 +6,7 @@
 #include "GameClass/Tools/AudioResource.h"
 #include "GameClass/Tools/EffectManager.h"
 #include "GameClass/Tools/Feedback.h"
+#include "GameClass/Tools/SettingKeys.h"
 #include "GameClass/Widgets/Gestures.h"
 #include "GameClass/Widgets/ZupLayer.h"
 #include "engine/core/Format.h"
@@ -19,7 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kPrologueSeenKey = "XuZhang";
 constexpr const char* kSwitchTimer = "MainScene";
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kRestingButtonScale = 0.95f;
@@ -46,10 +46,10 @@ MainScene::~MainScene() {
 
 bool MainScene::init() {
     input().setEnabled(false);
-    if (!settings::getBool(kPrologueSeenKey)) {
+    if (!settings::getBool(kPrologueSeen)) {
         // The prologue lends the heroes things that were never saved.
         RoleDBData::sharedInstance()->getData();
-        settings::setBool(kPrologueSeenKey, true);
+        settings::setBool(kPrologueSeen, true);
     }
     add(createBackdrop())->setPosition(windowSize().center());
     initMenuLayer();

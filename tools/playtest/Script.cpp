@@ -1,0 +1,99 @@
+// `playtest script`: one instruction a line; a line that starts with # is a comment.
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "GameClass/DBData/UserDBData.h"
+#include "GameClass/Economy/Economy.h"
+#include "engine/core/Format.h"
+#include "engine/core/Text.h"
+#include "tools/playtest/Commands.h"
+#include "tools/playtest/Playtest.h"
+
+using namespace engine;
+
+namespace {
+
+/// What follows an instruction's name.
+struct Words {
+    std::string text;
+    /// The same as whole numbers; empty unless it is nothing else.
+    std::vector<int> numbers;
+
+    Vec2 point(std::size_t first) const { return {numbers[first], numbers[first + 1]}; }
+};
+
+constexpr int kText = -1;
+
+struct Instruction {
+    std::string_view name;
+    /// How many numbers it takes, or `kText`.
+    int numbers;
+    bool (*run)(Playtest&, const Words&);
+};
+
+bool grant(Playtest& /*game*/, const Words& in) {
+    RewardList rewards;
+    splitString(in.text, rewards);
+    return addCommonItems(rewards, false);
+}
+
+// clang-format off
+constexpr Instruction kInstructions[] = {
+    {"wait", 1, [](Playtest& game, const Words& in) { return game.wait(in.numbers[0]), true; }},
+    {"tap", 2, [](Playtest& game, const Words& in) { return game.tap(in.point(0)), true; }},
+    {"tap", kText, [](Playtest& game, const Words& in) { return game.tap(in.text); }},
+    {"down", 3, [](Playtest& game, const Words& in) { return game.down(in.numbers[0], in.point(1)), true; }},
+    {"move", 3, [](Playtest& game, const Words& in) { return game.move(in.numbers[0], in.point(1)), true; }},
+    {"up", 1, [](Playtest& game, const Words& in) { return game.up(in.numbers[0]), true; }},
+    {"press", kText, [](Playtest& game, const Words& in) { return game.press(in.text), true; }},
+    {"release", kText, [](Playtest& game, const Words& in) { return game.release(in.text), true; }},
+    {"shot", kText, [](Playtest& game, const Words& in) { return game.shot(in.text); }},
+    {"tree", 0, [](Playtest& game, const Words&) { return (std::cout << game.tree()).good(); }},
+    {"grant", kText, grant},
+    {"exp", 1, [](Playtest&, const Words& in) { return UserDBData::sharedInstance()->addExp(in.numbers[0]), true; }},
+};
+// clang-format on
+
+Words readWords(std::istream& line) {
+    Words words;
+    std::getline(line >> std::ws, words.text);
+    for (const std::string_view word : split(words.text, ' ')) {
+        const auto number = parseInt(word);
+        if (!number) return {words.text, {}};
+        words.numbers.push_back(*number);
+    }
+    return words;
+}
+
+bool runLines(Playtest& game, std::istream& lines) {
+    std::string text;
+    for (int number = 1; std::getline(lines, text); ++number) {
+        std::istringstream line(text);
+        std::string name;
+        if (!(line >> name) || name.starts_with('#')) continue;
+        const Words words = readWords(line);
+        const Instruction* instruction =
+            std::ranges::find_if(kInstructions, [&](const Instruction& candidate) {
+                const bool fits = candidate.numbers == kText ? !words.text.empty()
+                                                             : candidate.numbers == std::ssize(words.numbers);
+                return candidate.name == name && fits;
+            });
+        if (instruction == std::end(kInstructions))
+            return fail(format("line %d: cannot read \"%s\"", number, text));
+        if (!instruction->run(game, words)) return fail(format("line %d: \"%s\" failed", number, text));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool runScript(Playtest& game, const Arguments& arguments) {
+    if (arguments.size() != 1) return fail("script needs a file, or - for standard input");
+    std::ifstream file;
+    if (arguments[0] != "-") file.open(arguments[0]);
+    if (!file) return fail("cannot read " + arguments[0]);
+    game.launch();
+    return game.exitCode() < 0 && runLines(game, file.is_open() ? file : std::cin);
+}

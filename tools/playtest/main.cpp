@@ -1,0 +1,87 @@
+// The real game without a window: scripts, pictures, checks, a bot and a bench.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+#include "engine/core/Text.h"
+#include "engine/host/Options.h"
+#include "tools/playtest/Commands.h"
+#include "tools/playtest/Playtest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    bool (*run)(Playtest&, const Arguments&);
+};
+
+constexpr Command kCommands[] = {
+    {"script", "FILE|-", runScript},
+    {"check", "", runCheck},
+};
+
+bool parseClock(const std::string& text, DateTime& clock) {
+    int length = 0;
+    const int fields = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &clock.year, &clock.month,
+                                   &clock.day, &clock.hour, &clock.minute, &length);
+    const DateTime real = localTime(secondsOf(clock));
+    return fields == 5 && length == std::ssize(text) && real.month == clock.month && real.day == clock.day;
+}
+
+std::vector<Option> optionsFor(PlaytestOptions& setup) {
+    const auto takeSeed = [&setup](const std::string& value) {
+        setup.seed = parseInt(value).value_or(0);
+        return parseInt(value).has_value();
+    };
+    return {
+        folderOption("--save", setup.saveFolder),
+        folderOption("--assets", setup.assetFolder),
+        {"--seed", "N", takeSeed},
+        sizeOption(setup.size),
+        {"--clock", "YYYY-MM-DDTHH:MM",
+         [&setup](const std::string& value) { return parseClock(value, setup.clock); }},
+        flagOption("--log", setup.printLog),
+    };
+}
+
+int usage(const std::string& fault, const std::vector<Option>& options) {
+    fail(fault);
+    std::cerr << "usage: playtest " << describeOptions(options) << " COMMAND\n";
+    for (const Command& command : kCommands)
+        std::cerr << "  " << command.name << ' ' << command.arguments << '\n';
+    return kBadUsage;
+}
+
+bool run(const Command& command, const PlaytestOptions& setup, const Arguments& arguments) {
+    try {
+        Playtest game(setup);
+        bool passed = command.run(game, arguments);
+        for (const std::string& fault : game.takeFaults()) passed = fail(fault);
+        return passed;
+    } catch (const std::runtime_error& error) {
+        return fail(error.what());
+    }
+}
+
+}  // namespace
+
+int main(int count, char** words) {
+    PlaytestOptions setup{.assetFolder = defaultAssetFolder()};
+    const auto options = optionsFor(setup);
+    Arguments arguments(words + 1, words + count);
+    if (const auto fault = takeOptions(arguments, options)) return usage(*fault, options);
+    if (arguments.empty()) return usage("no command", options);
+    const Command* command = std::ranges::find(kCommands, arguments.front(), &Command::name);
+    if (command == std::end(kCommands)) return usage("unknown command " + arguments.front(), options);
+    if (const auto fault = checkAssetFolder(setup.assetFolder)) {
+        fail(*fault);
+        return kBadUsage;
+    }
+    return run(*command, setup, {arguments.begin() + 1, arguments.end()}) ? 0 : kFailed;
+}
