@@ -3,10 +3,9 @@
 #include <utility>
 
 #include "GameClass/Tools/Storage/Connection.h"
+#include "GameClass/Tools/Storage/PageCipher.h"
 
 namespace {
-
-constexpr const char* kSaveDbPassPhrase = HALVENSTRO_SAVE_PASS_PHRASE;
 
 /// One open `Transaction`. Each is a savepoint, made only when something is written.
 struct Scope {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+const char* const kSaveDbPassPhrase = HALVENSTRO_SAVE_PASS_PHRASE;
+
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "Keys and pages are read as little-endian words");

@@ -7,6 +7,8 @@
 #include <string_view>
 
 constexpr int kSavePageSize = 1024;
+/// A build setting. Saves written under one phrase cannot be read under another.
+extern const char* const kSaveDbPassPhrase;
 
 using CipherKey = std::array<std::uint32_t, 4>;
 using SavePage = std::array<std::uint8_t, kSavePageSize>;
