@@ -1,0 +1,88 @@
+#include "GameClass/BattleClass/Modes/BattlePrologue.h"
+
+#include "GameClass/Config/Localized.h"
+#include "GameClass/DBData/ItemDBData.h"
+#include "engine/core/Settings.h"
+#include "tests/support/BattleSceneTest.h"
+#include "tests/support/Thumbs.h"
+
+namespace {
+
+class Prologue : public BattleSceneTest, public testing::WithParamInterface<Thumbs::Device> {
+protected:
+    void SetUp() override {
+        BattleSceneTest::SetUp();
+        engine::settings::setBool(kPotionHintSeen, false);
+        copy = ConfigManager::sharedInstance()->getCopy(kPrologueDifficulty, 1, 1);
+    }
+
+    static BattlePrologue::Step step() { return static_cast<BattlePrologue*>(battle())->prologueStep; }
+    bool reaches(BattlePrologue::Step wanted) {
+        return game.waitUntil([=] { return step() == wanted; }, 20 * kSecond);
+    }
+
+    Thumbs thumbs{game, GetParam()};
+};
+
+TEST_P(Prologue, TeachesEveryLessonInTurnAndEndsInTheResult) {
+    ASSERT_TRUE(enterCopy(game, copy));
+    ASSERT_TRUE(reaches(BattlePrologue::kAwaitJoystick));
+    EXPECT_EQ(textOf("tipStr"), localized("Prologue1"));
+    thumbs.tap("stopBtn", "Escape");
+    EXPECT_EQ(battle()->modalLayer, nullptr);
+
+    const struct {
+        BattlePrologue::Step step;
+        float line;
+        const char* tip;
+    } jumps[] = {{BattlePrologue::kAwaitFirstJump, 1695, "Prologue2"},
+                 {BattlePrologue::kAwaitSecondJump, 3060, "Prologue3"},
+                 {BattlePrologue::kAwaitAirJump, 3380, "Prologue6"}};
+    thumbs.steer(1);
+    for (const auto& jump : jumps) {
+        SCOPED_TRACE(jump.tip);
+        ASSERT_TRUE(reaches(jump.step));
+        game.wait(kSecond);
+        EXPECT_EQ(hero()->x(), jump.line);
+        EXPECT_EQ(textOf("tipStr"), localized(jump.tip));
+
+        // Without the joystick the hint goes back to it, and a jump does not count.
+        thumbs.steer(0);
+        game.wait(2);
+        thumbs.tap("jump", "K");
+        EXPECT_EQ(game.find("gesture")->x(), 300);
+        thumbs.steer(1);
+        ASSERT_TRUE(reaches(jump.step));
+        thumbs.tap("jump", "K");
+        EXPECT_EQ(hero()->actionType, kActionJumpUp);
+    }
+
+    ASSERT_TRUE(reaches(BattlePrologue::kAttackLesson));
+    EXPECT_EQ(textOf("tipStr"), localized("Prologue4"));
+    EXPECT_FALSE(shows("skill1"));
+    clearWave();
+    EXPECT_EQ(textOf("tipStr"), localized("Prologue5"));
+    thumbs.tap("skill1", "U");
+    EXPECT_GT(hero()->skillCDLeft[0], 0);
+
+    ItemDBData::sharedInstance()->addItem(potionStack(kItemIdHpPotion), 1);
+    hero()->HP = hero()->maxHP / 2;  // The potion hint would stop the prologue for good.
+    ASSERT_TRUE(thumbs.playToTheEnd());
+    for (const char* hidden : {"tipStr", "gesture", "xueping", "lanping", "changeRole", "skill2", "againBtn"}) {
+        EXPECT_FALSE(shows(hidden)) << hidden;
+    }
+}
+
+TEST_P(Prologue, APauseInTheFadeInHoldsTheFirstLessonBack) {
+    startCopy(copy, kScenePrologue);
+    ASSERT_TRUE(awaits("stopBtn"));
+    thumbs.tap("stopBtn", "Escape");
+    game.wait(2 * kSecond);
+    EXPECT_FALSE(shows("tipStr"));
+    thumbs.tap("continueBtn", "Return");
+    EXPECT_TRUE(reaches(BattlePrologue::kAwaitJoystick));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByFingersAndKeys, Prologue, testing::Values(Thumbs::kFingers, Thumbs::kKeys));
+
+}  // namespace

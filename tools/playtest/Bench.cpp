@@ -1,0 +1,129 @@
+// `playtest bench [MONSTERS]`: what a frame costs in a crowded fight, with drops, shatter and saves.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <numeric>
+
+#include "GameClass/BattleClass/Units/HeroSprite.h"
+#include "GameClass/Config/ConfigManager.h"
+#include "engine/core/Random.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
+#include "tools/playtest/Battles.h"
+#include "tools/playtest/Commands.h"
+#include "tools/playtest/Playtest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kUsualMonsters = 30;
+constexpr int kWarmUpFrames = 120;
+constexpr int kLogicFrames = 1800;
+constexpr int kDrawnFrames = 300;
+constexpr int kFramesPerTurn = 90;
+constexpr int kFieldWidth = 1420;
+
+/// A fight on one screen that never ends: the hero never tires, and every monster that dies is replaced.
+class EndlessFight {
+public:
+    EndlessFight(Playtest& game, int monsters) : game_(game), monsters_(monsters) {}
+
+    bool start() {
+        Mission_t& arena = addArena();
+        arena.rolePos.x = kFieldWidth / 2;
+        Wave_t& wave = addWave(arena, {101, 102}, kFieldWidth / 4);
+        wave.waveRect.width = kFieldWidth;
+        for (MonsterBorn_t& born : wave.monsters) {
+            born.monsterExp = 1;
+            born.drop = {"1:6:1000"};
+            born.dropID = {"11:300"};
+        }
+        arena.monsters = wave.monsters;
+
+        Copy_t* copy = ConfigManager::sharedInstance()->getCopy(1, 1, 1);
+        copy->missionId = {arena.ID};
+        skipIntroductions();
+        if (!enterCopy(game_, copy)) return false;
+        game_.press("J");
+        return true;
+    }
+
+    void step() {
+        HeroSprite* hero = battle()->hero;
+        hero->HP = hero->maxHP;
+        hero->canBeHit = false;  // Such a crowd would never let the hero finish a blow.
+        for (auto count = std::ssize(battle()->monsters); count < monsters_; ++count) {
+            const Vec2 place{100 + engine::random() % (kFieldWidth - 200), battle()->mission->rolePos.y};
+            battle()->addMonster(1 + engine::random() % 2, place);
+        }
+        if (frame_ % kFramesPerTurn == 0) {
+            const bool left = frame_ / kFramesPerTurn % 2 == 1;
+            game_.release(left ? "D" : "A");
+            game_.press(left ? "A" : "D");
+        }
+        ++frame_;
+        game_.wait(1);
+    }
+
+private:
+    Playtest& game_;
+    int monsters_;
+    int frame_ = 0;
+};
+
+/// The milliseconds that each of `frames` calls took, shortest first.
+std::vector<double> timeFrames(int frames, const std::function<void()>& frame) {
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return times;
+}
+
+double mean(const std::vector<double>& times) {
+    return std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
+}
+
+long peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+}  // namespace
+
+bool runBench(Playtest& game, const Arguments& arguments) {
+    game.launch();
+    EndlessFight fight(game, arguments.empty() ? kUsualMonsters : std::atoi(arguments[0].c_str()));
+    if (!fight.start()) {
+        std::fputs("bench: the battle did not start\n", stderr);
+        return false;
+    }
+    for (int i = 0; i < kWarmUpFrames; ++i) fight.step();
+
+    DrawList list;
+    const std::vector<double> logic = timeFrames(kLogicFrames, [&] {
+        fight.step();
+        list.reset(windowSize(), 1);
+        director().draw(list);
+    });
+    int drawCalls = game.draw();  // Untimed, because it opens the renderer and uploads the textures.
+    const std::vector<double> whole = timeFrames(kDrawnFrames, [&] {
+        fight.step();
+        drawCalls = std::max(drawCalls, game.draw());
+    });
+    if (battle()->battleState != kBattleRunning) {
+        std::fputs("bench: the fight ended before the measurement did\n", stderr);
+        return false;
+    }
+
+    std::printf("logic_ms=%.3f logic_p99_ms=%.3f frame_ms=%.2f draw_calls=%d peak_mb=%ld\n", mean(logic),
+                logic[logic.size() * 99 / 100], mean(whole), drawCalls, peakMegabytes());
+    return true;
+}
