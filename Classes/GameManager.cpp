@@ -25,15 +25,15 @@ constexpr float kHubFadeSeconds = 0.3f;
 
 BattleLayer* createBattle(const Mission_t& mission) {
     switch (mission.specialType) {
-        case 1: return SpecialBattle1::create(mission.ID);
-        case 2: {
+        case kSpecialGoldRush: return SpecialBattle1::create(mission.ID);
+        case kSpecialCountdown: {
             SpecialBattle2* battle = SpecialBattle2::create(mission.ID);
             if (battle) battle->specialMode = mission.isSpecial;
             return battle;
         }
-        case 3: return SpecialBattle3::create(mission.ID);
-        case 4: return SpecialBattle4::create(mission.ID);
-        case 5: return SpecialBattle5::create(mission.ID);
+        case kSpecialWaves: return SpecialBattle3::create(mission.ID);
+        case kSpecialAutoScroll: return SpecialBattle4::create(mission.ID);
+        case kSpecialTimeLimit: return SpecialBattle5::create(mission.ID);
         default: return BattleLayer::create(mission.ID);
     }
 }

@@ -9,6 +9,7 @@
 #include "GameClass/BattleClass/Units/HeroSprite.h"
 #include "GameClass/Config/ConfigManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "tools/playtest/Battles.h"
@@ -99,12 +100,11 @@ long peakMegabytes() {
 }  // namespace
 
 bool runBench(Playtest& game, const Arguments& arguments) {
+    const int monsters = arguments.empty() ? kUsualMonsters : parseInt(arguments[0]).value_or(0);
+    if (monsters < 1 || arguments.size() > 1) return fail("bench takes one number of monsters, or nothing");
     game.launch();
-    EndlessFight fight(game, arguments.empty() ? kUsualMonsters : std::atoi(arguments[0].c_str()));
-    if (!fight.start()) {
-        std::fputs("bench: the battle did not start\n", stderr);
-        return false;
-    }
+    EndlessFight fight(game, monsters);
+    if (!fight.start()) return fail("the battle did not start");
     for (int i = 0; i < kWarmUpFrames; ++i) fight.step();
 
     DrawList list;
@@ -118,10 +118,7 @@ bool runBench(Playtest& game, const Arguments& arguments) {
         fight.step();
         drawCalls = std::max(drawCalls, game.draw());
     });
-    if (battle()->battleState != kBattleRunning) {
-        std::fputs("bench: the fight ended before the measurement did\n", stderr);
-        return false;
-    }
+    if (battle()->battleState != kBattleRunning) return fail("the fight ended before the measurement did");
 
     std::printf("logic_ms=%.3f logic_p99_ms=%.3f frame_ms=%.2f draw_calls=%d peak_mb=%ld\n", mean(logic),
                 logic[logic.size() * 99 / 100], mean(whole), drawCalls, peakMegabytes());

@@ -11,6 +11,8 @@ using Arguments = std::vector<std::string>;
 
 bool runScript(Playtest& game, const Arguments& arguments);
 bool runCheck(Playtest& game, const Arguments& arguments);
+bool runGallery(Playtest& game, const Arguments& arguments);
+bool runBench(Playtest& game, const Arguments& arguments);
 
 /// Prints the reason and returns false.
 bool fail(const std::string& reason);

@@ -4,10 +4,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "GameClass/Config/ConfigManager.h"
 #include "GameClass/DBData/UserDBData.h"
 #include "GameClass/Economy/Economy.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
+#include "tools/playtest/Battles.h"
 #include "tools/playtest/Commands.h"
 #include "tools/playtest/Playtest.h"
 
@@ -23,6 +25,11 @@ struct Words {
 
     Vec2 point(std::size_t first) const { return {numbers[first], numbers[first + 1]}; }
 };
+
+bool goToCopy(Playtest& game, const std::vector<int>& place) {
+    skipIntroductions();
+    return enterCopy(game, ConfigManager::sharedInstance()->getCopy(place[0], place[1], place[2]));
+}
 
 constexpr int kText = -1;
 
@@ -53,6 +60,7 @@ constexpr Instruction kInstructions[] = {
     {"tree", 0, [](Playtest& game, const Words&) { return (std::cout << game.tree()).good(); }},
     {"grant", kText, grant},
     {"exp", 1, [](Playtest&, const Words& in) { return UserDBData::sharedInstance()->addExp(in.numbers[0]), true; }},
+    {"copy", 3, [](Playtest& game, const Words& in) { return goToCopy(game, in.numbers); }},
 };
 // clang-format on
 

@@ -24,6 +24,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"script", "FILE|-", runScript},
     {"check", "", runCheck},
+    {"gallery", "DIR [SECTION]", runGallery},
+    {"bench", "[MONSTERS]", runBench},
 };
 
 bool parseClock(const std::string& text, DateTime& clock) {

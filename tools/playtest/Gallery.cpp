@@ -1,0 +1,51 @@
+#include "tools/playtest/Gallery.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "tools/playtest/Commands.h"
+
+namespace {
+
+struct Section {
+    std::string_view name;
+    void (*show)(Gallery&);
+};
+
+constexpr Section kSections[] = {
+    {"battle", showBattleScreens},
+    {"maps", showMaps},
+};
+
+}  // namespace
+
+void Gallery::shot(const std::string& name) {
+    if (require(game.shot(folder_ + "/" + name + ".png"), name)) ++pictures_;
+}
+
+void Gallery::tap(std::string_view name, int frames) {
+    require(game.tap(name), "what lies behind " + std::string(name));
+    game.wait(frames);
+}
+
+bool Gallery::require(bool condition, const std::string& what) {
+    if (!condition) passed_ = fail("cannot show " + what);
+    return condition;
+}
+
+bool runGallery(Playtest& game, const Arguments& arguments) {
+    if (arguments.empty() || arguments.size() > 2) return fail("gallery needs a folder, and at most one section");
+    std::filesystem::create_directories(arguments[0]);
+
+    Gallery gallery(game, arguments[0]);
+    for (const Section& section : kSections) {
+        if (arguments.size() == 2 && arguments[1] != section.name) continue;
+        game.launch();
+        section.show(gallery);
+        for (const std::string& fault : game.takeFaults()) gallery.require(false, fault);
+        game.restart();  // A section may change the tables.
+    }
+    if (gallery.pictures() == 0 && gallery.passed()) return fail("there is no such section");
+    std::cout << "pictures=" << gallery.pictures() << '\n';
+    return gallery.passed();
+}
