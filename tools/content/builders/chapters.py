@@ -7,7 +7,7 @@ from scenery.render import Views, build_place
 from world import balance, chapter
 from world.tables import build_maps, build_tables, card_path
 
-STRIP_COLUMN = (144, 340)
+STRIP_COLUMN = (144, 256)
 CARD = (260, 260)
 
 

@@ -65,7 +65,7 @@ class Scenery:
         return self.add("ledge", (-8, -48, LEDGE_WIDTH + 16, LEDGE_HEIGHT + 96))(paint)
 
     def standing(self, role, width, height):
-        """A `lamp`, `prop`, `landmark` or foreground `fringe` that stands on the origin."""
+        """Stands on the origin: a `lamp`, `prop`, foreground `fringe`, `landmark`, or `lair` (a landmark seen only once)."""
         return self.add(role, (-width // 2, -height, width, height + FOOTING))
 
     def buried(self, width, height):

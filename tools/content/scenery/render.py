@@ -60,7 +60,7 @@ def view(place, images, size, index, landmark, tint):
 
     lay(images["sky"], -((820 - width // 4 + index * 290) % (kit.SKY_WIDTH - width)), 0)
     for band in place.with_role(kit.FAR) + place.with_role(kit.NEAR):
-        lay(images[band.name], -((300 + index * 470) % (kit.BAND_WIDTH - width)), band.box[1] + 40 * (band.box[1] > 0))
+        lay(images[band.name], -((300 + index * 470) % (kit.BAND_WIDTH - width)), band.box[1] + 40)
     scene = ImageChops.multiply(scene, Image.new("RGBA", scene.size, tint))
 
     subject = images[landmark].copy()

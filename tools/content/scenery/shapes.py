@@ -106,6 +106,15 @@ def clumps(c, centres, radius, *tones):
             c.oval(x + layer * size * 0.14, y - layer * size * 0.2, shrunk, shrunk * 0.72, tone)
 
 
+def billow(c, x, y, radius, fill, rim, lit=-1):
+    """One heap of cloud or smoke, with a bright rim above it or, when `lit` is 1, below."""
+    puffs = [(x + part * radius * 0.5, y + lit * radius * (0.3 - 0.16 * abs(part)), radius * c.between(0.8, 1.1) * (0.72 - 0.15 * abs(part)))
+             for part in (-2.6, -1.8, -1, 0, 1, 1.8, 2.6)]
+    for colour, shift in ((rim, 0), (fill, -lit * radius * 0.11)):
+        discs = "".join(f"M{px - size:.1f} {py + shift:.1f}a{size:.1f} {size:.1f} 0 1 0 0 -0.1z" for px, py, size in puffs)
+        c.shape(f'path d="{discs}"', colour, 0)
+
+
 def tuft(c, height, fill, blades=5, ink=0):
     for blade in range(blades):
         x = (blade - (blades - 1) / 2) * height * 0.11
@@ -215,3 +224,33 @@ def lantern(c, x, y, colour="#ffc56b", halo=110):
         c.path("M0 -9Q8 3 5 9Q0 14 -5 9Q-7 3 0 -9", "#ffffff")
         c.poly([(-20, -17), (0, -34), (20, -17)], "#4a4066 > #2a2440", 3)
         c.rect(-13, 18, 26, 5, "#2a2440", 3, 2)
+
+
+def spikes(c, left, right, y, count, longest, fill, ink=0):
+    """A ragged row of icicles or dripstones; they point upwards when `longest` is negative."""
+    for _ in range(count):
+        x, length = c.between(left, right), longest * c.between(0.35, 1)
+        half = abs(length) * c.between(0.11, 0.17) + 2
+        c.poly([(x - half, y), (x - half * 0.45, y + length * 0.45), (x, y + length), (x + half * 0.5, y + length * 0.4), (x + half, y)], fill, ink)
+
+
+def shaft(c, x, width, lean, top, bottom, colour):
+    """A beam of light that falls from (x, top), widening and fading."""
+    for part in (1, 0.7, 0.4):
+        half = width * part / 2
+        c.poly([(x - half * 0.4, top), (x + half * 0.4, top), (x + lean + half, bottom), (x + lean - half, bottom)],
+               f"{colour}24 > {colour}00")
+
+
+def rivets(c, left, right, y, count, fill, radius=2.5):
+    for index in range(count):
+        c.disc(left + (right - left) * (index + 0.5) / count, y, radius, fill)
+
+
+def banner(c, x, y, width, length, fill, trim, ink=0):
+    """A swallow-tailed flag with the lantern of the road on it."""
+    half = width / 2
+    c.poly([(x - half, y), (x + half, y), (x + half, y + length), (x, y + length - half), (x - half, y + length)], fill, ink)
+    with c.at(x, y + length * 0.4, width / 50):
+        c.path("M-9 -8H9L6 12H-6zM-13 -11L0 -22L13 -11zM-8 15H8v3H-8z", trim)
+    c.line([(x - half - 5, y), (x + half + 5, y)], trim, 4, ink)

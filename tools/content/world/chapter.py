@@ -31,7 +31,6 @@ class Section:
     left: int
     right: int
     waves: list
-    tip: str
 
 
 @dataclass(frozen=True)
@@ -107,7 +106,7 @@ def read_mission(element, key, last):
         waves = [read_wave(text) for text in child.get("waves", "").split("/")] if child.tag == "Fight" else []
         if waves:
             check_arena(stretches)
-        sections.append(Section(stretches[0].left, road.length, waves, child.get("tip", "")))
+        sections.append(Section(stretches[0].left, road.length, waves))
     if road.length <= VIEW_WIDTH:
         raise ContentError("the road is no longer than the view")
     rules = {name: value for name, value in element.items() if name != "height"}
@@ -125,7 +124,7 @@ def read_stage(element, number, chapter, prefix):
                 for index, child in enumerate(element, 1)]
     if missions:
         place = PLACES.get(attributes.get("scenery"))
-        if not place or attributes.get("landmark") not in [picture.name for picture in place.with_role("landmark")]:
+        if not place or attributes.get("landmark") not in [picture.name for picture in place.with_role("landmark") + place.with_role("lair")]:
             raise ContentError("its scenery has no such landmark")
     return Stage(number, attributes, missions)
 

@@ -20,6 +20,11 @@ def layer_sizes(road):
     return {kit.SKY: sky, **sizes}
 
 
+def shaded(light):
+    """The tint of what stands just behind the road: a little darker than the fighters, so that they stand out."""
+    return "#" + "".join(f"{round((int(light[at:at + 2], 16) + 255) / 2 * share):02x}" for at, share in ((1, 0.8), (3, 0.8), (5, 0.88)))
+
+
 class MapWriter:
     def __init__(self, stage, mission):
         self.stage, self.mission, self.place, self.road = stage, mission, stage.place, mission.road
@@ -53,10 +58,8 @@ class MapWriter:
             shift = self.chance.randrange(kit.BAND_WIDTH)
             for band in self.place.with_role(layer):
                 _, top, _, height = band.box
-                # What hangs from above keeps to the top of its layer, so that a rising camera never sees it end.
-                y = (sizes[layer][1] if top <= 0 else VIEW_HEIGHT) - top - height
                 for x in range(-shift, max(sizes[layer][0], kit.SKY_WIDTH), kit.BAND_WIDTH):
-                    self.sprite(layer, band.name, x, y, tint=tint)
+                    self.sprite(layer, band.name, x, VIEW_HEIGHT - top - height, tint=tint)
 
     # What stands behind the road
 
@@ -74,18 +77,22 @@ class MapWriter:
             return False
         self.taken.append((x - half, x + half))
         self.sprite("dibiao", picture.name, x, below[0].start - kit.FOOTING, "0.5,0",
+                    tint=None if picture.role == "lamp" else shaded(self.stage.light),
                     flipX=picture.role == "prop" and self.chance.random() < 0.5)
         return True
 
     def add_landmarks(self):
-        """The stage's own landmark stands in its last arena, and the place's others in the arenas before it."""
+        """The stage's own landmark stands in its last arena, and another of the place's in its first."""
         if self.mission.exits:
             self.taken.append((self.road.length - 3 * COLUMN, self.road.length))
         own = self.place.pictures[self.stage["landmark"]]
         others = [picture for picture in self.place.with_role("landmark") if picture is not own]
-        self.chance.shuffle(others)
         sections = [section for section in self.mission.sections if section.waves] or self.mission.sections
-        for section, picture in zip(reversed(sections), [own] * (self.mission is self.stage.missions[-1]) + others):
+        chosen = {0: self.chance.choice(others)} if self.mission is self.stage.missions[0] else {}
+        if self.mission is self.stage.missions[-1]:
+            chosen[len(sections) - 1] = own
+        for index, picture in chosen.items():
+            section = sections[index]
             any(self.stand(picture, span.middle, min(picture.box[2] // 2, 2 * COLUMN) - 8)
                 for span in self.level_spans(section.left, section.right))
 
