@@ -24,7 +24,7 @@ std::vector<std::string> animationsOf(const Monster_t& monster) {
 
     std::vector<std::string> names = {"standy", "run", "jumpDown", "beHit1", "beHitFly", "down", "getUp"};
     if (monster.monsterType != kUnitBoss) names.insert(names.end(), {"beHit2", "beHitDown"});
-    if (isHero(monster.ID)) names.insert(names.end(), {"jumpUp", "die", "win"});
+    if (isHero(monster.ID)) names.insert(names.end(), {"jumpUp", "die"});
     return names;
 }
 
