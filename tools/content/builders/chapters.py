@@ -8,7 +8,7 @@ from world import balance, chapter
 from world.tables import build_maps, build_tables, card_path
 
 STRIP_COLUMN = (144, 256)
-CARD = (260, 260)
+CARD = (260, 256)
 
 
 def views_by_place(chapters):

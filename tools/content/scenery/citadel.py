@@ -237,6 +237,36 @@ def beacon(c):
     c.rect(-150, -404, 300, 14, GOLD, 2, 6)
 
 
+@place.standing("landmark", 420, 540)
+def sword(c):
+    c.path("M-34 -60V-370H34V-60z", "#8f9ac8 | #b9c2e0@.5 | #ffffff@.5 | #e2e6f6", 2)
+    c.line("M0 -340v34m-12 -22l24 10M-10 -270l20 16l-20 16M0 -206v36m-12 -36h24", "#5f9ae8", 3)
+    c.rect(-14, -480, 28, 96, AZURE, 2)
+    c.path("M-130 -350Q-110 -400 -30 -396L0 -412L30 -396Q110 -400 130 -350Q80 -374 30 -366L0 -346L-30 -366Q-80 -374 -130 -350z", GOLD, 2)
+    c.disc(0, -498, 26, GOLD, 2)
+    c.disc(0, -498, 11, "#5f9ae8", 1.5)
+    c.rect(-110, -76, 220, 52, MARBLE, 2, 4)
+    c.rect(-170, -28, 340, 40, MARBLE, 2, 4)
+    for x in (-138, 138):
+        s.clumps(c, [(x, -36)], 24, "#35706b", "#56a07d", "#8fd08a")
+
+
+@place.standing("landmark", 480, 500)
+def rotunda(c):
+    for x in (-60, 60):
+        column(c, x, -20, 30, 250, "#7c7cbc | #b9b2d6", "#6465a8", 1.5)
+    c.glow(0, -150, 130, "#fff3c0", 0.9)
+    c.line("M-44 -150a44 44 0 1 0 0 -0.1z", "#ffe08a", 9, 1.5)
+    for x in (-150, -104, 104, 150):
+        column(c, x, -20, 32, 250, MARBLE, "#9a96c4", 2)
+    c.poly([(0, -496), (12, -452), (0, -436), (-12, -452)], GOLD, 2)
+    c.path("M-164 -300Q-150 -436 0 -444Q150 -436 164 -300z", AZURE, 2)
+    c.line("M0 -442V-300M-10 -442Q-90 -410 -96 -300M10 -442Q90 -410 96 -300", "#f0c868", 3)
+    c.rect(-190, -304, 380, 36, MARBLE, 2, 4)
+    s.rivets(c, -180, 180, -286, 12, "#d9a441", 4)
+    c.rect(-206, -24, 412, 36, MARBLE, 2, 4)
+
+
 @place.buried(200, 100)
 def masonry(c):
     for x, y in ((-70, -30), (-6, -30), (-38, -1), (26, -1)):
@@ -250,6 +280,7 @@ def window(c):
     c.line("M0 -40V40M-18 0H18", "#343868", 3)
 
 
-@place.standing("fringe", 320, 100)
+@place.standing("fringe", 480, 90)
 def wisps(c):
-    s.billow(c, 0, 0, 84, "#bba8d8c0 > #8f8ac640", "#e6cfe070 > #8f8ac600@.6")
+    s.streak(c, -30, -50, 400, "#e6cfe050 > #8f8ac630")
+    s.streak(c, 70, -22, 300, "#e6cfe040 > #8f8ac620")

@@ -41,11 +41,13 @@ def chimney(c, x, foot, width, height, fill):
 def sky(c):
     c.stripe(-20, 700, "#1a0c1c > #44142a@.3 > #9c2c2c@.56 > #f07a35@.74 > #ffc060@.84 > #ffc060")
     c.glow(900, 250, 480, "#ff8a30", 0.7)
-    for part in range(7):
-        s.billow(c, 900 + part * part * 5, 236 - part * 30, 44 + part * 13, "#4a1628 > #9c3230", "#9c3230 > #ff9440", lit=1)
-    for level, fill, rim in ((40, "#2a1020 > #4a1628", "#4a1628 > #9c3230"), (-30, "#1a0c1c > #30101f", "#30101f > #64202c")):
-        for x in c.spread(7):
-            s.billow(c, x, level + c.between(-30, 20), c.between(100, 130), fill, rim, lit=1)
+    for level, fill, rim in ((70, "#40142a > #641f30", "#641f30 > #822a32"), (-10, "#1f0d1e > #3a1226", "#3a1226 > #4f182a")):
+        for x in c.spread(9):
+            s.billow(c, x, level + c.between(-16, 16), c.between(110, 140), fill, rim, lit=1)
+    for part in range(6, -1, -1):
+        x, y, radius = 900 + part * part * 5 + c.between(-10, 10), 240 - part * 36, 42 + part * 9
+        c.glow(x, y + 30, radius * 2.2, "#ff7a30", 0.5 - part * 0.06)
+        s.billow(c, x, y, radius, "#5a1a2c > #a83a30", "#8f2c2e > #d85a30")
     for x, height in ((90, 250), (400, 200), (1400, 230), (1700, 280)):
         s.peak(c, x, 610, 620, height, "#7a2632 > #d0603a", "#9c3634 > #e87a40")
     c.glow(900, 250, 170, "#ffe080")
@@ -266,6 +268,35 @@ def nest(c):
             c.line("M-20 -170l16 34l-18 24l24 30l-8 40M-4 -136l30 6l10 26M2 -82l34 14", "#ffd060", 3.5)
     for x in range(-150, 170, 50):
         s.stone(c, x, -8, 38, 28, "#e8b050 > #a3622a", "#ffe6a3", 2)
+
+
+@place.standing("landmark", 560, 520)
+def bellows(c):
+    chimney(c, 160, 12, 130, 510, "#35202a | #6b3f3a")
+    s.bricks(c, 108, -420, 104, 15, (52, 28), ("#ffffff08", "#ff9a6018", "#00000020"))
+    c.glow(160, -70, 116, "#ff8a30", 0.8)
+    c.path(s.arch(160, 12, 90, 130), LAVA, 2)
+    c.line("M-190 10V-70M-40 10V-110", "#43384a", 18, 1.5)
+    c.path("M20 -150L-220 -280l20 44l-34 30l28 40l-28 40l30 30l-16 40L20 -120z", "#a8603a > #57262c", 2)
+    c.line("M10 -142L-200 -236M10 -136L-206 -166M10 -128L-204 -96", "#3a1a20", 3)
+    c.line("M20 -152L-262 -302M20 -118L-262 -46", "#75502f", 14, 2)
+    c.path("M10 -164L108 -144V-126L10 -106z", "#e0955a > #7d3f2a", 2)
+
+
+@place.standing("landmark", 440, 520)
+def mould(c):
+    c.rect(-150, -480, 300, 492, DARK_IRON, 2, 18)
+    c.rect(-124, -456, 248, 440, "#3a2228", 2, 10)
+    c.glow(0, -250, 210, "#ff8a30", 0.55)
+    c.line("M-40 -400L84 -76", "#ffb84a", 9, 2)
+    c.line("M74 -56a17 17 0 1 0 0 -0.1z", "#ff7a26", 7, 2)
+    c.path("M-46 -420L-4 -270Q-54 -250 -108 -274z", LAVA, 2)
+    c.disc(-45, -422, 12, "#fff0a0", 2)
+    c.line("M-98 -298Q-54 -280 -12 -296", "#a8382a", 3)
+    for x in (-176, 136):
+        for y in (-400, -240, -90):
+            c.rect(x, y, 40, 44, COPPER, 2, 5)
+            c.disc(x + 20, y + 22, 6, "#57262c")
 
 
 @place.buried(150, 110)

@@ -232,6 +232,38 @@ def palace(c):
         mound(c, x, 170)
 
 
+@place.standing("landmark", 540, 380)
+def den(c):
+    c.path("M-250 12L-200 -150L-110 -260L-70 -366L-20 -290H40L96 -366L126 -250L210 -150L250 12z", "#2c4070 | #52699c", 2)
+    c.path("M-130 12Q-130 -170 0 -180Q130 -170 130 12z", "#0d1430 > #1d2c55", 2)
+    for x, top, length in ((-92, -136, 90), (92, -136, 90), (-46, -170, 44), (0, -178, 40), (46, -170, 44)):
+        c.poly([(x - 17, top), (x + 17, top), (x, top + length)], "#f0fdff > #8fd0f4", 1.5)
+    for side in (False, True):
+        with c.at(flip=side):
+            c.poly([(30, -222), (92, -246), (76, -212)], ICE[0], 1.5)
+            c.glow(14, -56, 16, "#ffe08a")
+            c.oval(14, -56, 5, 3, "#ffe08a")
+            mound(c, 180, 160)
+    drift(c, 10, -290, 90)
+
+
+@place.standing("landmark", 540, 400)
+def stockade(c):
+    for x in range(-220, 221, 44):
+        height = 200 + 110 * (abs(x) == 88) + c.between(-16, 16)
+        if abs(x) > 50:
+            c.path(f"M{x - 22} 12V{-height}l22 -44l22 44V12z", "#43303a | #75584a", 2)
+            c.poly([(x - 15, -height - 14), (x, -height - 44), (x + 15, -height - 14), (x, -height - 20)], "#ffffff")
+    c.rect(-130, -282, 260, 30, "#75584a > #43303a", 2, 8)
+    s.spikes(c, -60, 60, -252, 7, 54, ICE[0], 1)
+    drift(c, 0, -284, 250)
+    for x, face in ((-166, "#4f8fcc"), (166, "#b9505a")):
+        c.disc(x, -130, 46, "#8f97ab", 2)
+        c.disc(x, -130, 37, f"{face} > #2c3563", 1.5)
+        c.disc(x, -130, 11, "#e2e8f2", 1.5)
+        mound(c, x, 170)
+
+
 @place.buried(150, 100)
 def floes(c):
     for x, y, size in ((-22, 0, 42), (40, 16, 22)):

@@ -267,6 +267,39 @@ def wreck(c):
         drapes(c, [(-170, -136), (-90, -122), (170, -146), (60, -378)], 70, "#5f9450")
 
 
+@place.standing("landmark", 520, 420)
+def village(c):
+    for x, scale in ((-140, 0.8), (130, 1)):
+        with c.at(x, 10, scale):
+            c.path("M-110 0Q-116 -170 0 -210Q116 -170 110 0z", "#5d6a3a | #a3a35e", 2)
+            c.line("M-104 -50Q0 -30 104 -50M-90 -110Q0 -92 90 -110M-56 -168Q0 -156 56 -168", "#3d4a2f", 4)
+            c.line("M-20 -250L10 -200M22 -254L-8 -200M0 -262V-204", "#66523a", 5, 1.5)
+            c.path(s.arch(0, 0, 66, 96), "#17201b > #7d9a3a", 2)
+    c.rect(-22, -330, 28, 340, TIMBER, 2)
+    for y, face in ((-330, "#c9607a"), (-250, "#4f9a9c")):
+        c.oval(-8, y, 40, 32, f"{face} > #3a3548", 2)
+        c.line(f"M-32 {y + 6}q24 18 48 0", INK, 3)
+        for x in (-28, 12):
+            c.disc(x, y - 24, 12, "#f6ffd0", 2)
+            c.oval(x, y - 24, 6, 3, INK)
+
+
+@place.standing("landmark", 520, 420)
+def belfry(c):
+    """All that is left above water of the marsh town."""
+    c.path("M-230 12L-150 -110L-10 -96L20 12z", "#5a4a48 > #35342f", 2)
+    with c.at(50, 30, turn=13):
+        c.path("M-80 0V-290H80V0z" + s.arch(0, -130, 96, 136), "#46604f | #8ba585", 2)
+        s.bricks(c, -78, -122, 156, 4, (39, 26), ("#ffffff0c", "#00000020"))
+        c.path("M-34 -164Q-22 -176 -22 -206Q0 -240 22 -206Q22 -176 34 -164z", "#3f7d6c | #c9b060", 2)
+        c.line("M0 -224V-266", INK, 3)
+        c.path("M-104 -286L0 -440L104 -286z", "#3a3538 | #6b5650", 2)
+        drapes(c, [(-70, -286), (70, -286)], 110, "#5f9450")
+    for x, y in ((-150, -210), (-70, -290), (210, -130)):
+        c.glow(x, y, 48, "#b0f0ff")
+        c.path(f"M{x} {y - 22}q16 22 0 30q-16 -8 0 -30", "#eaffff")
+
+
 @place.buried(170, 70)
 def fishbones(c):
     c.line("M-50 0H44" + "".join(f"M{x} -16q-9 16 0 32" for x in range(-30, 40, 14)), "#25332a", 4)

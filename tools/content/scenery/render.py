@@ -64,7 +64,7 @@ def view(place, images, size, index, landmark, tint):
     scene = ImageChops.multiply(scene, Image.new("RGBA", scene.size, tint))
 
     subject = images[landmark].copy()
-    subject.thumbnail((width * 1.25, VIEW_SURFACE), Image.LANCZOS)
+    subject.thumbnail((width * 1.1, VIEW_SURFACE), Image.LANCZOS)
     lay(subject, (width - subject.width) / 2, VIEW_SURFACE + 8 - subject.height)
     props = place.with_role("prop")
     prop = images[props[index % len(props)].name]
