@@ -67,6 +67,12 @@ public:
         return {sides.x, sides.y};
     }
 
+    Rect rect(const char* name) {
+        const auto numbers = parseFloats(text(name));
+        if (numbers.size() != 4) failOn(name);
+        return {numbers[0], numbers[1], numbers[2], numbers[3]};
+    }
+
     Color color(const char* name) {
         std::string digits = text(name);
         if (digits.size() == std::size("#rrggbb") - 1) digits += "ff";
@@ -149,6 +155,8 @@ void readColor(Reader& in) {
 
 void readSprite(Reader& in) {
     readPicture<Sprite>(in, "image", &Sprite::setPicture);
+    in.read<Sprite>("region", &Reader::rect,
+                    [](Sprite& sprite, Rect region) { sprite.setPicture(sprite.picture().cut(region)); });
     readNode(in);
     in.read<Sprite>("flipX", &Reader::flag, &Sprite::setFlipX);
     in.read<Sprite>("flipY", &Reader::flag, &Sprite::setFlipY);

@@ -5,7 +5,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 import numpy as np
-from PIL import Image, ImageChops, ImageDraw
+from PIL import Image, ImageChops, ImageDraw, ImageOps
 
 import pictures
 from job import Job, output
@@ -62,11 +62,18 @@ def write_shatter(out, base, figure, chosen):
     solid = dict.fromkeys(slot.part for slot in figure.slots
                           if slot.shown and slot.part != "shadow" and "add" not in slot.classes)
     largest = [name for name in sorted(solid, key=area, reverse=True) if area(name) >= SMALLEST_PIECE]
+    names = chosen or [name for name in solid if name in largest[:MOST_PIECES]]
+    pieces = {name: figure.pictures[name] for name in names}
+    if not pieces:
+        return
+    # One picture for all, so that a burst is one draw call.
+    sheet, places = pictures.pack({name: ImageOps.scale(piece.image, figure.density / piece.density)
+                                   for name, piece in pieces.items()})
+    pictures.save(sheet, output(out, f"{base}_pieces.png"), figure.density)
     layout = ET.Element("Layout")
-    for name in chosen or [name for name in solid if name in largest[:MOST_PIECES]]:
-        picture, piece = figure.pictures[name], f"{base}_pieces/{name}.png"
-        pictures.save(picture.image, output(out, piece), picture.density)
-        ET.SubElement(layout, "Sprite", image=piece, pos=f"{picture.centre[0]:.1f},{-picture.centre[1]:.1f}")
+    for name, piece in pieces.items():
+        ET.SubElement(layout, "Sprite", image=f"{base}_pieces.png", pos=f"{piece.centre[0]:.1f},{-piece.centre[1]:.1f}",
+                      region=",".join(f"{value / figure.density:g}" for value in places[name]))
     ET.indent(layout)
     ET.ElementTree(layout).write(output(out, f"zub/DeadEffect/{Path(base).name}.zub"), encoding="utf-8")
 
