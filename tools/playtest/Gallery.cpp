@@ -15,6 +15,7 @@ struct Section {
 constexpr Section kSections[] = {
     {"battle", showBattleScreens},
     {"maps", showMaps},
+    {"hub", showHubScreens},
 };
 
 }  // namespace
@@ -34,7 +35,8 @@ bool Gallery::require(bool condition, const std::string& what) {
 }
 
 bool runGallery(Playtest& game, const Arguments& arguments) {
-    if (arguments.empty() || arguments.size() > 2) return fail("gallery needs a folder, and at most one section");
+    if (arguments.empty() || arguments.size() > 2)
+        return fail("gallery needs a folder, and at most one section");
     std::filesystem::create_directories(arguments[0]);
 
     Gallery gallery(game, arguments[0]);

@@ -31,3 +31,6 @@ private:
 // GalleryBattle.cpp
 void showBattleScreens(Gallery& gallery);
 void showMaps(Gallery& gallery);
+
+// GalleryHub.cpp
+void showHubScreens(Gallery& gallery);

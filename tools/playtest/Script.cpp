@@ -11,6 +11,7 @@
 #include "engine/core/Text.h"
 #include "tools/playtest/Battles.h"
 #include "tools/playtest/Commands.h"
+#include "tools/playtest/Panels.h"
 #include "tools/playtest/Playtest.h"
 
 using namespace engine;
@@ -61,6 +62,7 @@ constexpr Instruction kInstructions[] = {
     {"grant", kText, grant},
     {"exp", 1, [](Playtest&, const Words& in) { return UserDBData::sharedInstance()->addExp(in.numbers[0]), true; }},
     {"copy", 3, [](Playtest& game, const Words& in) { return goToCopy(game, in.numbers); }},
+    {"panel", 2, [](Playtest& game, const Words& in) { return openPanel(game, in.numbers[0], in.numbers[1]); }},
 };
 // clang-format on
 

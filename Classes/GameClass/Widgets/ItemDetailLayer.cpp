@@ -71,10 +71,12 @@ bool ItemDetailLayer::init(const ItemDB* item) {
 
 void ItemDetailLayer::addHeading(const Item_t& config) {
     addSprite(this, "res/Panel/MainPanel/bg_copy_name.png", {118, -92})->setScale(0.46f);
-    for (const std::string& path : {std::string(kItemTilePath), qualityFramePath(itemDB.quality), config.icon}) {
+    for (const std::string& path :
+         {std::string(kItemTilePath), qualityFramePath(itemDB.quality), config.icon}) {
         addSprite(this, path, {23, -30});
     }
-    addText(this, config.name, {78, -17}, outlined(qualityColor(itemDB.quality), kMiddleLeft, 24))->setFitWidth(152);
+    addText(this, config.name, {78, -17}, outlined(qualityColor(itemDB.quality), kMiddleLeft, 24))
+        ->setFitWidth(152);
     addText(this, localized("Strength") + ":", {77, -42}, outlined(kWhite, kMiddleLeft))->setFitWidth(56);
     addText(this, format("+%d", itemDB.promoteLV), {135, -42}, outlined(kRed, kMiddleLeft));
     if (ItemDBData::isEquipItem(&itemDB)) {
@@ -84,7 +86,8 @@ void ItemDetailLayer::addHeading(const Item_t& config) {
         addText(this, format("Lv.%d", itemDB.LV), {62, -61}, outlined(levelColor(itemDB), {1, 0.5f}));
     }
     addText(this, localized("Fighting") + ":", {80, -91}, outlined(kRed));
-    addText(this, std::to_string(ItemDBData::getItemFighting(&itemDB)), {123, -91}, outlined(kWhite, kMiddleLeft));
+    addText(this, std::to_string(ItemDBData::getItemFighting(&itemDB)), {123, -91},
+            outlined(kWhite, kMiddleLeft));
 }
 
 float ItemDetailLayer::addAttributes(float y) {
@@ -101,10 +104,14 @@ float ItemDetailLayer::addAttributes(float y) {
 
 float ItemDetailLayer::addDescription(const Item_t& config, float y) {
     if (config.desc.empty()) return y;
-    auto* text = addText(this, config.desc, {14, y - 6}, outlined(kWhite, {0, 1}));
+    auto* ground = addSprite(this, "kit/row_slate.png", {10, y - 5});
+    auto* text = addText(this, config.desc, {18, y - 10}, outlined(kWhite, {0, 1}));
     text->setAlign(Align::Left);
-    text->setWrapWidth(kCardWidth - 28);
-    return y - std::max(48.0f, text->height());
+    text->setLineHeight(22);
+    text->setWrapWidth(kCardWidth - 36);
+    ground->setAnchor({0, 1});
+    ground->setSize({kCardWidth - 20, text->height() + 10});
+    return y - std::max(48.0f, text->height() + 4);
 }
 
 float ItemDetailLayer::addPrice(float y) {
@@ -115,12 +122,14 @@ float ItemDetailLayer::addPrice(float y) {
 }
 
 Button* ItemDetailLayer::addButton(const char* name) {
-    auto* button = add(Button::create("res/Panel/MainPanel/btn_green_normal.png", "res/Panel/MainPanel/btn_gray.png"));
+    auto* button =
+        add(Button::create("res/Panel/MainPanel/btn_green_normal.png", "res/Panel/MainPanel/btn_gray.png"));
     button->setName(name);
     button->setTag(kItemDetailBtnSell);
     button->setY(10 - height());
     button->onClick([this, button] { setItemCallback(button->tag()); });
-    addText(button, localized("Sell"), button->size().center(), {.size = 30, .outline = 4})->setName("textSprite");
+    addText(button, localized("Sell"), button->size().center(), {.size = 30, .outline = 4})
+        ->setName("textSprite");
     return button;
 }
 
@@ -133,7 +142,8 @@ void ItemDetailLayer::setItemDetailBtnType(int buttons) {
     rightButton->setScale(sells ? 0.6f : 0.8f, 0.7f);
     rightButton->setX(sells ? 187 : 115);
 
-    const auto action = std::ranges::find_if(kRightActions, [&](const auto& one) { return buttons & one.button; });
+    const auto action =
+        std::ranges::find_if(kRightActions, [&](const auto& one) { return buttons & one.button; });
     if (action != kRightActions.end()) {
         rightButton->setTag(action->button);
         rightButton->part<Label>("textSprite")->setText(localized(action->text));

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "GameClass/Community/Hub/MainScene.h"
+#include "GameClass/Community/Title/SettingScene.h"
 #include "GameClass/Config/ConfigManager.h"
 #include "GameClass/Config/Localized.h"
 #include "GameClass/DBData/UserDBData.h"
@@ -63,6 +64,7 @@ void MainScene::initHeader() {
 
     coinTarget = goldNode->part("goldCoinSprite")->toWindow({0, 0}) + Vec2{25, 10};
     if (const Node* heroButton = menuRoot->child(kPanelRole)) itemTarget = heroButton->toWindow({25, 65});
+    onButton(goldNode->part<Button>("settingButton"), [] { director().pushScene(SettingScene::create()); });
 }
 
 void MainScene::setLevel(int level) {

@@ -47,7 +47,7 @@ bool CopyPanelLayer::init(_PanelData* data) {
         });
     }
 
-    // The layout's frame clips the list, a little further out, so that a card's glow shows.
+    // The layout's frame clips the list, a little above and below it, so that a card's glow shows.
     Node* frame = rootNode->part("copyScrollView");
     tableView =
         frame->add(make<TableView>(static_cast<TableSource&>(*this), kViewSize, Direction::Horizontal));
