@@ -18,6 +18,7 @@ START_X, SCROLL_START_X = 300, 700
 GATE_INSET, GATE_SIZE = 520, (180, 280)  # The swirl that starts a fight stands this far inside its arena.
 EXIT_INSET = 2 * COLUMN
 AMBUSH_REACH = 640
+OPENING_DELAY, WAVE_DELAY, SPAWN_INTERVAL = 1.5, 0.4, 0.35  # Seconds.
 BODY_REACH = 130  # Half the widest monster: none may start inside a slope.
 LEDGE_CLEARANCE = 210  # Every hero can walk underneath.
 LIFT_TRAVEL = 190
@@ -215,6 +216,7 @@ class MissionWriter:
             element.set("mustDropMonster", str(self.summon(wave.last)))
         monsters = thickened(wave.monsters, self.tuning.density, self.balance)
         far = section.right - 200
+        delay = OPENING_DELAY if hero == START_X else WAVE_DELAY
         for index, monster in enumerate(monsters):
             if hero is None:
                 behind = index % 3 == 1
@@ -222,7 +224,7 @@ class MissionWriter:
             else:
                 behind = False
                 x = hero + 400 + min(150, (far - hero - 400) / len(monsters)) * index
-            self.add_monster(element, monster, round(x + self.chance.uniform(-25, 25)), not behind, showTime=f"{0.4 + 0.35 * index:g}")
+            self.add_monster(element, monster, round(x + self.chance.uniform(-25, 25)), not behind, showTime=f"{delay + SPAWN_INTERVAL * index:g}")
         for index, monster in enumerate(wave.ambush):
             x = far - 110 * index
             self.add_monster(element, monster, x, True, showTime=f"{0.2 * index:g}",

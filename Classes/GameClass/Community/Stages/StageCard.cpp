@@ -33,7 +33,11 @@ void fillStageCard(Node* card, const Copy_t& copy, Color nameColor) {
         letters[i]->setOutline(3);
     }
 
-    const Picture strip = loadPicture(format("BattleUI/copy/copy_chapter_0%d.jpg", copy.chapterId));
-    const Rect column{(copy.ID - 1) * kPictureWidth, 0, kPictureWidth, strip.size().height};
+    // A special stage is in no chapter's strip: it shows the middle of its own picture.
+    const bool inStrip = copy.path.empty();
+    const Picture strip =
+        loadPicture(inStrip ? format("BattleUI/copy/copy_chapter_0%d.jpg", copy.chapterId) : copy.path);
+    const float left = inStrip ? (copy.ID - 1) * kPictureWidth : (strip.size().width - kPictureWidth) / 2;
+    const Rect column{left, 0, kPictureWidth, strip.size().height};
     card->part<Sprite>("copyItemSprite")->setPicture(strip.cut(column));
 }
