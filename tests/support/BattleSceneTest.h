@@ -61,7 +61,8 @@ protected:
     void clearWave() {
         const int wave = battle()->waveID;
         battle()->clearMonster();
-        ASSERT_TRUE(game.waitUntil([&] { return battle()->waveID != wave || battle()->battleState == kBattleOver; }));
+        ASSERT_TRUE(
+            game.waitUntil([&] { return battle()->waveID != wave || battle()->battleState == kBattleOver; }));
     }
 
     static HeroSprite* hero() { return battle()->hero; }

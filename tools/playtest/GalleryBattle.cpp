@@ -98,7 +98,7 @@ void showMode(Gallery& gallery, KSpecialType type, int monsterId, const std::str
     arena.specialType = type;
     arena.specialNum = type == kSpecialAutoScroll ? 1 : 60;
     arena.rolePos.x = 600;
-    addWave(arena, {monsterId}, 700);
+    addWave(arena, {monsterId}, 700).monsters[0].LV = 10;  // It must outlast the picture.
     if (!enterMission(gallery, arena)) return;
     gallery.game.press("J");
     gallery.game.wait(2 * kSecond);
@@ -109,7 +109,8 @@ void showMode(Gallery& gallery, KSpecialType type, int monsterId, const std::str
 /// Puts the hero, unharmed, into the mission's last fight and lets the camera catch up.
 void goToLastFight(Playtest& game) {
     const std::vector<Wave_t>& waves = battle()->mission->waves;
-    const auto fight = std::find_if(waves.rbegin(), waves.rend(), [](const Wave_t& wave) { return !wave.monsters.empty(); });
+    const auto fight =
+        std::find_if(waves.rbegin(), waves.rend(), [](const Wave_t& wave) { return !wave.monsters.empty(); });
     if (fight == waves.rend() || !battle()->monsters.empty()) return;
     battle()->waveID = fight->ID;
     battle()->hero->canBeHit = false;
@@ -128,8 +129,8 @@ void showBattleScreens(Gallery& gallery) {
     Mission_t& arena = addArena();
     arena.rolePos.x = 600;
     addWave(arena, {101, 101, 102, 111}, 900);
-    Wave_t& bossWave = addWave(arena, {103}, 1600);
-    bossWave.startRect = {1200, arena.rolePos.y, 180, 280};
+    Wave_t& bossWave = addWave(arena, {103}, 1850);
+    bossWave.startRect = {1500, arena.rolePos.y, 180, 280};
     bossWave.showDoor = 1;
     if (!enterMission(gallery, arena)) return;
     showFight(gallery);

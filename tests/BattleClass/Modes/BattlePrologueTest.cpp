@@ -68,7 +68,8 @@ TEST_P(Prologue, TeachesEveryLessonInTurnAndEndsInTheResult) {
     ItemDBData::sharedInstance()->addItem(potionStack(kItemIdHpPotion), 1);
     hero()->HP = hero()->maxHP / 2;  // The potion hint would stop the prologue for good.
     ASSERT_TRUE(thumbs.playToTheEnd());
-    for (const char* hidden : {"tipStr", "gesture", "xueping", "lanping", "changeRole", "skill2", "againBtn"}) {
+    for (const char* hidden :
+         {"tipStr", "gesture", "xueping", "lanping", "changeRole", "skill2", "againBtn"}) {
         EXPECT_FALSE(shows(hidden)) << hidden;
     }
 }

@@ -78,8 +78,9 @@ TEST_F(BattleControls, ASkillButtonShowsItsLockCooldownAndLackOfMana) {
     game.wait(1);
     EXPECT_FALSE(shows("skill1/zhezhao"));
 
+    hero()->MP += 1;
     game.hit("U");
-    EXPECT_EQ(hero()->MP, 0);
+    EXPECT_EQ(hero()->MP, 1);
     hero()->skillCD[0] = 8;
     hero()->skillCDLeft[0] = 2;
     game.wait(1);

@@ -36,8 +36,8 @@ std::string firstStageOutcome(std::uint64_t seed) {
     EXPECT_TRUE(Thumbs(game, Thumbs::kFingers).playToTheEnd());
     EXPECT_EQ(battle()->waveID, std::ssize(battle()->mission->waves) + 1);
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
-    return format("%d s, %d HP, %d gold, at %f", battle()->missionTime, battle()->hero->HP, battle()->battleGold,
-                  battle()->hero->x());
+    return format("%d s, %d HP, %d gold, at %f", battle()->missionTime, battle()->hero->HP,
+                  battle()->battleGold, battle()->hero->x());
 }
 
 TEST(FirstStage, IsWonWithTwoFingersAndTheSameSeedGivesTheSameBattle) {

@@ -38,8 +38,16 @@ void BattlePrologue::LoadEnd() {
 void BattlePrologue::update(float dt) {
     static constexpr JumpLesson kJumpLessons[] = {
         {kToFirstJump, kAwaitFirstJump, kFirstJumpLine, "Prologue2"},
-        {.approach = kToSecondJump, .awaitJump = kAwaitSecondJump, .line = 3060, .tip = "Prologue3", .needsFooting = true},
-        {.approach = kToAirJump, .awaitJump = kAwaitAirJump, .line = 3380, .tip = "Prologue6", .stopsWorld = true},
+        {.approach = kToSecondJump,
+         .awaitJump = kAwaitSecondJump,
+         .line = 3060,
+         .tip = "Prologue3",
+         .needsFooting = true},
+        {.approach = kToAirJump,
+         .awaitJump = kAwaitAirJump,
+         .line = 3380,
+         .tip = "Prologue6",
+         .stopsWorld = true},
     };
 
     if (battleState == kBattleOver) hideHint();

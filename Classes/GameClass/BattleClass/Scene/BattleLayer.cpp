@@ -5,12 +5,12 @@
 #include "GameClass/BattleClass/Field/DropSprite.h"
 #include "GameClass/BattleClass/Field/ExplosionEffect.h"
 #include "GameClass/BattleClass/Field/Obstacles.h"
-#include "GameClass/BattleClass/Units/PetSprite.h"
 #include "GameClass/BattleClass/Scene/BattleEndPanel.h"
 #include "GameClass/BattleClass/Scene/CopyRun.h"
 #include "GameClass/BattleClass/Units/ArrowSprite.h"
 #include "GameClass/BattleClass/Units/HeroSprite.h"
 #include "GameClass/BattleClass/Units/PersonResLoader.h"
+#include "GameClass/BattleClass/Units/PetSprite.h"
 #include "GameClass/BattleClass/Units/TrapSprite.h"
 #include "GameClass/Config/ConfigManager.h"
 #include "GameClass/DBData/MissionDBData.h"
@@ -19,6 +19,7 @@
 #include "GameClass/Economy/Economy.h"
 #include "GameClass/Tools/AudioResource.h"
 #include "GameClass/Tools/SDKManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -82,7 +83,10 @@ void BattleLayer::LoadUpdata() {
 void BattleLayer::LoadEnd() {
     creatMap();
     creatBattleUI();
-    creatRole();
+    if (!creatRole()) {
+        showMessageBox("The heroes could not be loaded; the log names the file.", "Bad Tips");
+        return goCommunity();
+    }
     creatYindaoUI();
     timers().every("missionTime", 1.0f, [this] {
         if (isLive() && battleState == kBattleRunning) updateMissionTime();

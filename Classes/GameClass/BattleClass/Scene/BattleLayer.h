@@ -219,12 +219,14 @@ private:
     engine::Vec2 getOtherNodePostion(engine::Vec2 land, engine::Size layer) const;
 
     // BattleLayerHeroes.cpp
-    void creatRole();
+    /// False when a hero's files are missing or broken.
+    bool creatRole();
     void arrangePortraits();
     void changeSkillButton();
 
     // BattleLayerHud.cpp
     void creatBattleUI();
+    void creatHitNum();
     void creatPointers();
     void updateHitNum();
     void updateLowHPEffect();

@@ -64,8 +64,10 @@ void BattleLayer::bindControls() {
     attackBtn = bindButton("attackBtns/attack", Press::Dims, [this] { roleAttack(); });
     jumpBtn = bindButton("attackBtns/jump", Press::Dims, [this] { hero->actionJumpUp(); });
     skillBtn1 = bindButton("attackBtns/skill1", Press::Plain, [this] { hero->attack(kAttackFirstSkill); });
-    skillBtn2 = bindButton("attackBtns/skill2", Press::Plain, [this] { hero->attack(kAttackFirstSkill + 1); });
-    skillBtn3 = bindButton("attackBtns/skill3", Press::Plain, [this] { hero->attack(kAttackFirstSkill + 2); });
+    skillBtn2 =
+        bindButton("attackBtns/skill2", Press::Plain, [this] { hero->attack(kAttackFirstSkill + 1); });
+    skillBtn3 =
+        bindButton("attackBtns/skill3", Press::Plain, [this] { hero->attack(kAttackFirstSkill + 2); });
     xuepingBtn = bindButton("leftBtns/xueping", Press::Plain, [this] { roleAddHP(); });
     lanpingBtn = bindButton("leftBtns/lanping", Press::Plain, [this] { roleAddMP(); });
     changeRoleBtn =

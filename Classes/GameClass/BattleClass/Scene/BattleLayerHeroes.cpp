@@ -1,8 +1,8 @@
 #include <array>
 
-#include "GameClass/BattleClass/Units/PetSprite.h"
 #include "GameClass/BattleClass/Scene/BattleLayer.h"
 #include "GameClass/BattleClass/Units/HeroSprite.h"
+#include "GameClass/BattleClass/Units/PetSprite.h"
 #include "GameClass/Config/ConfigManager.h"
 #include "GameClass/Config/Localized.h"
 #include "GameClass/DBData/RoleDBData.h"
@@ -19,12 +19,14 @@ constexpr float kRestingPortraitScale = 0.7f;
 
 }  // namespace
 
-void BattleLayer::creatRole() {
-    hero1 = landNode->add(HeroSprite::create(1), kHeroZ);
-    hero2 = landNode->add(HeroSprite::create(2), kHeroZ);
-    hero3 = landNode->add(HeroSprite::create(3), kHeroZ);
+bool BattleLayer::creatRole() {
+    hero1 = HeroSprite::create(1);
+    hero2 = HeroSprite::create(2);
+    hero3 = HeroSprite::create(3);
+    if (!hero1 || !hero2 || !hero3) return false;
     hero = hero1;
     for (HeroSprite* member : {hero1, hero2, hero3}) {
+        landNode->add(member, kHeroZ);
         member->setVisible(member == hero);
         member->placeAt(mission->rolePos);
     }
@@ -38,6 +40,7 @@ void BattleLayer::creatRole() {
         pets_.push_back(landNode->add(pet, kHeroZ));
         pet->setHeroID(role);
     }
+    return true;
 }
 
 HeroSprite* BattleLayer::heroOf(int roleId) const {

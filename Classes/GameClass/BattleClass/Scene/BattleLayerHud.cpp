@@ -63,6 +63,7 @@ void BattleLayer::creatBattleUI() {
         bar->setScaleX(window.width / bar->width());
     }
     bindControls();
+    creatHitNum();
 
     const Vec2 joystick = uiRoot->part("yaogan")->position();
     rocker = uiLayer->add(HRocker::create(joystick, joystick.x));
@@ -86,19 +87,22 @@ void BattleLayer::updateMissionTime() {
     roleTime3 += hero == hero3;
 }
 
+/// Made before the first hit, because a sheet that nothing shows is dropped just after a change of scene.
+void BattleLayer::creatHitNum() {
+    hitNumNode = add(Node::create());
+    hitNumNode->setName("combo");
+    hitNumNode->setPosition({windowSize().width - 50, 400});
+    hitNumLabel = hitNumNode->add(BitmapLabel::create("", "BattleUI/num/num.png", kDigitCell));
+    hitNumLabel->setAnchor({1, 0});
+    hitNumSprite = hitNumNode->add(Sprite::create(sheetFrame("num_addHit.png")));
+    hitNumSprite->setAnchor({1, 0});
+    hitNumSprite->setScale(0.8f);
+    hitNumNode->setVisible(false);
+}
+
 void BattleLayer::addHitNum(int n) {
     hitNum += n;
     hitNumTime = kComboFrames;
-    if (!hitNumNode) {
-        hitNumNode = add(Node::create());
-        hitNumNode->setName("combo");
-        hitNumNode->setPosition({windowSize().width - 50, 400});
-        hitNumLabel = hitNumNode->add(BitmapLabel::create("", "BattleUI/num/num.png", kDigitCell));
-        hitNumLabel->setAnchor({1, 0});
-        hitNumSprite = hitNumNode->add(Sprite::create(sheetFrame("num_addHit.png")));
-        hitNumSprite->setAnchor({1, 0});
-        hitNumSprite->setScale(0.8f);
-    }
     hitNumLabel->setText(format("%d", hitNum));
     const int digits = std::min(static_cast<int>(hitNumLabel->text().size()), kMostComboDigits);
     hitNumSprite->setX(-(kDigitCell.width * static_cast<float>(digits) + 5));

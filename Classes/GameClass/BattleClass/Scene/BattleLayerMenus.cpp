@@ -122,7 +122,7 @@ void BattleLayer::fuhuoStart() {
 
     if (!fuhuoEffect) {
         fuhuoEffect = Skeleton::create("effect/fuhuo/fuhuo.json", "effect/fuhuo/fuhuo.atlas");
-        landNode->add(fuhuoEffect, kReviveEffectZ);
+        if (fuhuoEffect) landNode->add(fuhuoEffect, kReviveEffectZ);
     }
     AudioResource::shareAudioResource()->playEffect("mp3/fuhuo");
     if (fuhuoEffect) {

@@ -39,7 +39,8 @@ void startNextMission(KSceneType scene) {
 
 ItemDB* potionStack(int itemId) {
     const Item_t* potion = ConfigManager::sharedInstance()->getItemConfigByID(itemId);
-    return potion ? ItemDBData::sharedInstance()->getItemByBaseIDAndQuality(itemId, potion->quality) : nullptr;
+    return potion ? ItemDBData::sharedInstance()->getItemByBaseIDAndQuality(itemId, potion->quality)
+                  : nullptr;
 }
 
 int starsEarned(const Mission_t& mission, int seconds, int potionsDrunk) {
