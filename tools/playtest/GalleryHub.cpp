@@ -25,13 +25,11 @@ void showStageMap(Gallery& gallery) {
     gallery.tap("#10104");
     gallery.shot("hub_stage_detail");
     gallery.tap("closeButton");
-    if (gallery.game.tap("chapter7")) {
-        gallery.game.wait(60);
-        gallery.shot("hub_stages_closing");
-    }
+    gallery.tap("chapter7", 60);
+    gallery.shot("hub_stages_closing");
 
     auto* freeTrial = CopyDetailLayer::create(ConfigManager::sharedInstance()->getCopy(1, 2, 2));
-    if (!freeTrial) return;
+    if (!gallery.require(freeTrial, "the free trial")) return;
     freeTrial->startAction({});
     gallery.game.wait(30);
     gallery.shot("hub_stage_free_trial");
@@ -56,7 +54,7 @@ void showPopups(Gallery& gallery) {
     gallery.shot("hub_item_dialog");
     gallery.tap("confirmBtn");
 
-    if (SpecialCopyLayer::create()) gallery.shot("hub_special_picker");
+    if (gallery.require(SpecialCopyLayer::create(), "the special picker")) gallery.shot("hub_special_picker");
 }
 
 }  // namespace
