@@ -229,6 +229,7 @@ TEST_F(BattleFlow, TheResultSavesTheRewardsAndKeepsTheBestStars) {
     enterArena();
     win(99, 1);
     EXPECT_EQ(storedStars(), 2);
+    game.hit("D");  // The joystick lies under a button.
     ASSERT_TRUE(game.tap("againBtn"));
     ASSERT_TRUE(awaitBattle(game));
     win(10, 0);

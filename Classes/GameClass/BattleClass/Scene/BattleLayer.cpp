@@ -167,6 +167,7 @@ void BattleLayer::battleOut() {
     }
     // An exit door wins in mid-fight, and the fight must not go on behind the result.
     battleState = kBattleOver;
+    retireControls();
     UserDBData* user = UserDBData::sharedInstance();
     user->addDailyTaskRecord(kDailyCopyClear, 1);
     user->addAchievementRecord(kAchieveCopyClear, 1);

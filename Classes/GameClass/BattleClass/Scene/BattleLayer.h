@@ -234,6 +234,8 @@ private:
 
     // BattleLayerControls.cpp
     void bindControls();
+    /// Lets go of the controls for good, so that their keys no longer touch what is laid over them.
+    void retireControls();
     enum class Press { Plain, Dims };
     /// The action follows the first touch of the finger, and only once play has begun.
     engine::Button* bindButton(const std::string& path, Press look, std::function<void()> action);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "GameClass/BattleClass/Field/HRocker.h"
 #include "GameClass/BattleClass/Scene/BattleLayer.h"
 #include "GameClass/BattleClass/Scene/CopyRun.h"
 #include "GameClass/BattleClass/Units/HeroSprite.h"
@@ -78,6 +79,12 @@ void BattleLayer::bindControls() {
     uiRoot->part<Button>("attackBtns/stopBtn")->onClick([this] { stopGame(); });
     changeXuePingNum(0);
     changeLanPingNum(0);
+}
+
+void BattleLayer::retireControls() {
+    rocker->setPaused(true);
+    pauseBattle(rocker);
+    for (const char* holder : {"attackBtns", "leftBtns", "yaogan"}) pauseBattle(uiRoot->part(holder));
 }
 
 Button* BattleLayer::bindButton(const std::string& path, Press look, std::function<void()> action) {
