@@ -113,7 +113,7 @@ def read_mission(element, key, last):
     exits = not sections[-1].waves
     if exits and not (road.stretches[-1].flat and road.stretches[-1].width >= 4 * COLUMN):
         raise ContentError("the exit door needs four flat columns at the end of the road")
-    if exits and last and not rules:
+    if exits and last and rules.get("specialType") != AUTO_SCROLL:
         raise ContentError("a stage ends with a fight")
     return Mission(key, road, sections, rules, exits)
 

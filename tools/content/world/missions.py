@@ -188,7 +188,10 @@ class MissionWriter:
                 self.add_fight(section, wave, start, hero if wave is section.waves[0] else None)
                 start = {"startRect": self.trigger(section.left, section.right)}
             left = section.left
-        if self.mission.exits:
+        if self.mission is self.stage.missions[-1]:
+            leader = self.root.findall("Wave")[-1][0]
+            leader.set("dropIDFirst", f"{leader.get('dropID')},{self.loot + FIRST_LOOT}:1000")
+        elif self.mission.exits:
             self.add_opening(left, self.road.length)
             x, y = self.add_exit(self.road.length - EXIT_INSET)
             # Narrower than the door, this never starts: it keeps the battle going and points the way.
@@ -241,8 +244,6 @@ class MissionWriter:
         attributes = {"monsterID": monster, "LV": self.tuning.level, "monsterExp": round(self.exp_per_weight * rank["exp"]),
                       "drop": f"{GOLD}:{max(1, round(self.tuning.gold * rank['gold']))}:{rank['goldChance']:g}",
                       "dropID": f"{group}:{rank['lootChance']:g}"}
-        if rank is self.balance.ranks["boss"]:
-            attributes["dropIDFirst"] = f"{group}:1000,{self.loot + FIRST_LOOT}:1000"
         if monster in SPLITS_INTO:
             attributes["dropMonster"] = f"{self.summon(SPLITS_INTO[monster])}:1000"
         return attributes

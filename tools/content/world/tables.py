@@ -7,9 +7,10 @@ from job import output
 from .balance import Balance
 from .chapter import read_chapter, read_chapters
 from .maps import MapWriter
-from .missions import MissionWriter, star_seconds
+from .missions import GOLD, MissionWriter, star_seconds
 
-COPY_ATTRIBUTES = ("name", "items", "recomRoleId", "canUseCount", "dailyCount", "couponsPerTimes", "needLv")
+PLAINEST_STONE = 53
+COPY_ATTRIBUTES = ("name", "recomRoleId", "canUseCount", "dailyCount", "couponsPerTimes", "needLv")
 
 
 def save(out, path, root):
@@ -29,6 +30,14 @@ def conditions(stage, tuning, balance):
     potions = {0: "no health potion", 1: "at most 1 health potion"}.get(tuning.potions, f"at most {tuning.potions} health potions")
     return ["Defeat every monster", f"Win {'the last map ' * (len(stage.missions) > 1)}within {minutes}:{seconds:02}",
             f"Drink {potions}"]
+
+
+def rewards(stage, loot_chapter, tuning):
+    """The stage's gold and a sample of what its drop groups hold: a piece of its chapter's gear, and a stone."""
+    quality = 1 + tuning.loot // 100
+    gear = 1000 * int(stage.get("recomRoleId", 1)) + 100 * (1 + (stage.number - 1) % 3) + loot_chapter
+    sample = f"({gear},1,{quality},{tuning.level})({PLAINEST_STONE + quality},1,{quality})"
+    return f"({GOLD},{tuning.gold})" + stage.get("items", sample)
 
 
 class Tables:
@@ -51,12 +60,12 @@ class Tables:
         tuning = self.balance.tuning(difficulty, chapter.number, stage.number)
         first = (difficulty * 10000 + chapter.number * 100 + stage.number) * 10 + 1
         ids = range(first, first + len(stage.missions))
+        loot_chapter = int(stage.get("loot", chapter.number))
         for mission_id, mission in zip(ids, stage.missions):
-            loot_chapter = int(stage.get("loot", chapter.number))
             self.missions.append(MissionWriter(stage, mission, mission_id, loot_chapter, tuning, self.balance).write())
         listed = [self.conditions.setdefault(text, len(self.conditions) + 1) for text in conditions(stage, tuning, self.balance)]
         copy.attrib.update(missionId=",".join(map(str, ids)), conditionId=",".join(map(str, listed)),
-                           recomFighting=str(tuning.fighting), items=f"(1,{tuning.gold})" + stage.get("items", ""))
+                           recomFighting=str(tuning.fighting), items=rewards(stage, loot_chapter, tuning))
 
 
 def build_tables(out):
