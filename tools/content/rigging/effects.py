@@ -105,11 +105,15 @@ class Effects:
         return sorted(events, key=lambda event: event[0])
 
     def _swept(self, clip, first, last):
-        swings = [line for line in clip.lines("swing")
-                  if line.span(line.words[1])[0] < last and line.span(line.words[1])[1] >= first]
-        if not swings:
+        """What the arcs cover from a hit's first frame on: the wind-up behind the back harms nobody."""
+        edges = []
+        for line in clip.lines("swing"):
+            start, end = line.span(line.words[1])
+            if start < last and end >= first:
+                edges += self._sweep(line, clip, max(start, first), end)[:2]
+        if not edges:
             raise ValueError("a hit needs a box, or a swing in its frames")
-        return np.vstack([np.vstack(self._sweep(line, clip, *line.span(line.words[1]))[:2]) for line in swings])
+        return np.vstack(edges)
 
     def _sweep(self, line, clip, first, last):
         """The paths of a blade's tip and of the arc's inner edge, and the arc's colour."""
