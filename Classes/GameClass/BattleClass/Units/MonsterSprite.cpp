@@ -78,6 +78,7 @@ bool MonsterSprite::playBornEffect() {
     if (!effect) return false;
 
     bornState = Birth::EffectPlaying;
+    effect->setName("bornEffect");
     effect->setPosition(position());
     effect->onEvent([monster = Weak(this)](const std::string&) {
         if (monster) monster->effectEvent();

@@ -44,6 +44,7 @@ bool PetSprite::init(int itemDbId) {
     body->play("standy", true);
     body->setTint(qualityColor(petItem->quality));
     petSpine = add(body);
+    setName("pet");
 
     tipNode = add(loadLayout("zub/BattleUI/PetTip.zub"));
     tipNode->setPosition({-40, 120});

@@ -1,0 +1,111 @@
+#include "tests/support/ArenaTest.h"
+
+#include "GameClass/BattleClass/Scene/CopyRun.h"
+#include "engine/core/Settings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMissionId = 999999;
+
+Person_t plainBody(int id, const std::string& skeleton) {
+    Person_t body{.ID = id, .filePath = skeleton, .bodySize{60, 150}, .runSpeed = 5, .jumpSpeed = 20};
+    for (int attackId : {1, 2, 3, 11, 12, 101, 102}) {
+        body.attacks.push_back({.ID = attackId, .actions{Action_t{.beHitType = kHitLight}}});
+    }
+    return body;
+}
+
+}  // namespace
+
+void ArenaTest::SetUp() {
+    const std::string skeleton = person(kRoleSwordsman).filePath;
+    std::vector<Person_t>& persons = config().getPersonConfig()->persons;
+    persons.clear();
+    for (int id : {1, 2, 3, kBody}) persons.push_back(plainBody(id, skeleton));
+
+    for (int id : {kDummy, kHeavy, kBoss, kTrap}) {
+        config().getMonsterConfig()->monsters.push_back({.ID = id,
+                                                         .personID = kBody,
+                                                         .name = "Dummy",
+                                                         .headImage = "BattleUI/bossTou.png",
+                                                         .monsterType = id % 10,
+                                                         .HP = 1000,
+                                                         .ATN = id == kTrap ? 10 : 100});
+    }
+
+    std::vector<Mission_t>& missions = config().getMissionConfig()->missions;
+    const Rect area{0, -500, kWidth, 3000};
+    missions.push_back({.ID = kMissionId,
+                        .filePath = missions.front().filePath,
+                        .mapRect = area,
+                        .rolePos{kHeroX, kFloor},
+                        .waves{{.ID = 1, .startRect{-9000, 0, 1, 1}, .waveRect = area}}});
+    // Placed in the wave that never opens, so that the body is loaded.
+    mission().waves[0].monsters = {placement(kDummy, 0)};
+    addObstacle({0, 0, kWidth, kFloor});
+    copy_ = {.ID = 99, .missionId{kMissionId}, .difficultId = kFirstStoryDifficulty, .chapterId = 1};
+    settings::setBool(kPotionHintSeen, true);
+}
+
+void ArenaTest::start() {
+    game.launch();
+    ASSERT_TRUE(startCopy(&copy_));
+    battle = GameManager::sharedInstance()->currentBattle;
+    ASSERT_TRUE(game.waitUntil([this] { return battle->battleState == kBattleRunning; }));
+    hero = battle->hero;
+    for (HeroSprite* member : {battle->hero1, battle->hero2, battle->hero3}) {
+        member->HP = member->maxHP = 1000;
+        member->ATN = 100;
+        member->DEF = member->RS = member->hpRegen = member->mpRegen = 0;
+    }
+    game.wait(2);
+}
+
+Mission_t& ArenaTest::mission() {
+    return *config().getMissionConfigByID(kMissionId);
+}
+
+void ArenaTest::addObstacle(Rect rect, int type, std::vector<int> letsThrough) {
+    mission().obstacles.push_back(
+        {.type = type, .rect = rect, .monsterType = std::move(letsThrough), .startPos = rect.origin()});
+}
+
+Trap_t& ArenaTest::addTrap(float x, int attackType) {
+    Trap_t& trap = mission().traps.emplace_back();
+    trap.monsterID = kTrap;
+    trap.bornPos = {x, kFloor};
+    trap.attackType = attackType;
+    return trap;
+}
+
+MonsterBorn_t ArenaTest::placement(int monsterId, float x) {
+    MonsterBorn_t born;
+    born.monsterID = monsterId;
+    born.bornPos = {x, kFloor};
+    return born;
+}
+
+MonsterSprite* ArenaTest::place(const MonsterBorn_t& born) {
+    MonsterSprite* monster = battle->landNode->add(MonsterSprite::create(&born));
+    battle->monsters.push_back(monster);
+    return monster;
+}
+
+MonsterSprite* ArenaTest::spawn(const MonsterBorn_t& born) {
+    MonsterSprite* monster = place(born);
+    EXPECT_TRUE(game.waitUntil([monster] { return monster->onLand; }));
+    return monster;
+}
+
+void ArenaTest::waitFor(const PersonBase* unit, KActionType state) {
+    EXPECT_TRUE(game.waitUntil([=] { return unit->actionType == state; }))
+        << "state " << state << " never came; the unit is in " << unit->actionType;
+}
+
+void ArenaTest::finishAttack(PersonBase* attacker, int attackId) {
+    attacker->attack(attackId);
+    EXPECT_EQ(attacker->actionType, kActionAttack);
+    waitFor(attacker, kActionStandy);
+}
