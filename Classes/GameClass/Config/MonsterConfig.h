@@ -24,7 +24,7 @@ struct Monster_t {
     int DEF_Add = 0;
     int RS_Add = 0;
     float scale = 1;
-    int quality = 0;  ///< Colour of the pieces it shatters into.
+    int quality = 0;  ///< Tints its body and the pieces it shatters into; 0 leaves them as drawn.
 };
 
 class MonsterConfig : public ConfigTable {
