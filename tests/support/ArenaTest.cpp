@@ -1,13 +1,10 @@
 #include "tests/support/ArenaTest.h"
 
-#include "GameClass/BattleClass/Scene/CopyRun.h"
-#include "engine/core/Settings.h"
+#include "tools/playtest/Battles.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kMissionId = 999999;
 
 Person_t plainBody(int id, const std::string& skeleton) {
     Person_t body{.ID = id, .filePath = skeleton, .bodySize{60, 150}, .runSpeed = 5, .jumpSpeed = 20};
@@ -35,25 +32,21 @@ void ArenaTest::SetUp() {
                                                          .ATN = id == kTrap ? 10 : 100});
     }
 
-    std::vector<Mission_t>& missions = config().getMissionConfig()->missions;
-    const Rect area{0, -500, kWidth, 3000};
-    missions.push_back({.ID = kMissionId,
-                        .filePath = missions.front().filePath,
-                        .mapRect = area,
-                        .rolePos{kHeroX, kFloor},
-                        .waves{{.ID = 1, .startRect{-9000, 0, 1, 1}, .waveRect = area}}});
+    Mission_t& arena = addArena();
+    arena.rolePos = {kHeroX, kFloor};
+    arena.waves = {{.ID = 1, .startRect{-9000, 0, 1, 1}, .waveRect{0, -500, kWidth, 3000}}};
+    arena.obstacles.clear();
     // Placed in the wave that never opens, so that the body is loaded.
-    mission().waves[0].monsters = {placement(kDummy, 0)};
+    arena.waves[0].monsters = {placement(kDummy, 0)};
     addObstacle({0, 0, kWidth, kFloor});
-    copy_ = {.ID = 99, .missionId{kMissionId}, .difficultId = kFirstStoryDifficulty, .chapterId = 1};
-    settings::setBool(kPotionHintSeen, true);
+    copy_ = {.ID = 99, .missionId{arena.ID}, .difficultId = kFirstStoryDifficulty, .chapterId = 1};
+    skipIntroductions();
 }
 
 void ArenaTest::start() {
     game.launch();
-    ASSERT_TRUE(startCopy(&copy_));
-    battle = GameManager::sharedInstance()->currentBattle;
-    ASSERT_TRUE(game.waitUntil([this] { return battle->battleState == kBattleRunning; }));
+    ASSERT_TRUE(enterCopy(game, &copy_));
+    battle = ::battle();
     hero = battle->hero;
     for (HeroSprite* member : {battle->hero1, battle->hero2, battle->hero3}) {
         member->HP = member->maxHP = 1000;
@@ -64,7 +57,7 @@ void ArenaTest::start() {
 }
 
 Mission_t& ArenaTest::mission() {
-    return *config().getMissionConfigByID(kMissionId);
+    return config().getMissionConfig()->missions.back();
 }
 
 void ArenaTest::addObstacle(Rect rect, int type, std::vector<int> letsThrough) {
