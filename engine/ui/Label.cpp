@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 constexpr float kLargestFontSize = 200;
-constexpr float kWidestOutline = 12;
+// In font sizes. Any wider, and the outline clots the small letters.
+constexpr float kWidestOutline = 0.115f;
 // Letters are drawn finer than the screen, so that they stay crisp between pixels and when scaled a little.
 constexpr float kLeastDensity = 2;
 constexpr float kMostDensity = 5;
@@ -80,7 +81,7 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setOutline(float width, Color color) {
-    outlineWidth_ = std::clamp(width, 0.0f, kWidestOutline);
+    outlineWidth_ = width;
     outlineColor_ = color;
 }
 
@@ -138,7 +139,8 @@ void Label::draw(DrawList& list, const Transform& toWindow, Color color) const {
                      toWindow, ink * color);
         }
     };
-    if (outlineWidth_ > 0) drawLetters(static_cast<int>(std::lround(outlineWidth_ * density)), outlineColor_);
+    const float outline = std::min(outlineWidth_, shownSize_ * kWidestOutline);
+    if (outline > 0) drawLetters(static_cast<int>(std::lround(outline * density)), outlineColor_);
     drawLetters(0, color_);
 }
 

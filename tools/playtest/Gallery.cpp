@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/render/Bitmap.h"
 #include "tools/playtest/Commands.h"
 
 namespace {
@@ -13,15 +14,18 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {"battle", showBattleScreens},
-    {"maps", showMaps},
-    {"hub", showHubScreens},
+    {"title", showTitleScreens}, {"poses", showPoseSheets}, {"battle", showBattleScreens},
+    {"maps", showMaps},          {"hub", showHubScreens},
 };
 
 }  // namespace
 
 void Gallery::shot(const std::string& name) {
-    if (require(game.shot(folder_ + "/" + name + ".png"), name)) ++pictures_;
+    save(name, game.picture());
+}
+
+void Gallery::save(const std::string& name, const engine::Bitmap& picture) {
+    if (require(engine::savePng(picture, folder_ + "/" + name + ".png"), name)) ++pictures_;
 }
 
 void Gallery::tap(std::string_view name, int frames) {

@@ -12,6 +12,7 @@ public:
 
     /// Saves the screen as NAME.png.
     void shot(const std::string& name);
+    void save(const std::string& name, const engine::Bitmap& picture);
     /// Taps the node and waits; one that is not there fails the command.
     void tap(std::string_view name, int frames = 30);
     /// Fails the command, saying what could not be shown, unless the condition holds. Returns the condition.
@@ -27,6 +28,10 @@ private:
     int pictures_ = 0;
     bool passed_ = true;
 };
+
+// GalleryFigures.cpp
+void showTitleScreens(Gallery& gallery);
+void showPoseSheets(Gallery& gallery);
 
 // GalleryBattle.cpp
 void showBattleScreens(Gallery& gallery);

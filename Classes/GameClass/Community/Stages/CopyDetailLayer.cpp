@@ -55,6 +55,7 @@ bool CopyDetailLayer::init(Copy_t* shown) {
     chapterNumber->setOutline(4);
     for (Label* heading : taggedChildren<Label>(rootNode, kFirstHeadingTag)) heading->setOutline(4);
     fillStageCard(rootNode->part("copyItemNode"), *copy, kWhite);
+    rootNode->part<Label>("storyText")->setText(copy->desc);
     showConditions();
     showRewards();
     addPowerFigure(rootNode, copy->recomFighting, {-25, 223});
