@@ -1,4 +1,4 @@
-"""The {expressions} that layouts and tables may hold in their attributes."""
+"""The {expressions} that layouts, tables and effects may hold in their attributes."""
 
 import re
 

@@ -7,6 +7,7 @@ import subprocess
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+import numpy as np
 from PIL import Image
 from PIL.PngImagePlugin import PngInfo
 
@@ -57,6 +58,16 @@ def render(svg, density=1.0):
     if result.returncode:
         raise ContentError(result.stderr.decode().strip())
     return Image.open(io.BytesIO(result.stdout)).convert("RGBA")
+
+
+def bled(image):
+    """Clear pixels take the colour of the picture's rim, or filtering would darken a pale edge."""
+    pixels = np.array(image)
+    alpha = pixels[..., 3]
+    rim = pixels[(alpha > 16) & (alpha < 200)]
+    if len(rim):
+        pixels[alpha == 0, :3] = rim[:, :3].mean(0)
+    return Image.fromarray(pixels)
 
 
 def save(image, path, density=1.0, slice_insets=None):

@@ -27,22 +27,12 @@ def jobs():
                 yield Job(str(path), build_rig, (path, variant), inputs)
 
 
-def bled(image):
-    """Clear pixels take the colour of the picture's rim, or filtering would darken a pale edge."""
-    pixels = np.array(image)
-    alpha = pixels[..., 3]
-    rim = pixels[(alpha > 16) & (alpha < 200)]
-    if len(rim):
-        pixels[alpha == 0, :3] = rim[:, :3].mean(0)
-    return Image.fromarray(pixels)
-
-
 def write_json(out, asset_path, document):
     output(out, asset_path).write_text(json.dumps(document, separators=(",", ":")))
 
 
 def write_atlas(out, base, skeleton):
-    images = {name: bled(picture.image) for name, picture in skeleton.pictures.items()}
+    images = {name: pictures.bled(picture.image) for name, picture in skeleton.pictures.items()}
     sheet, places = pictures.pack(images or {"nothing": Image.new("RGBA", (1, 1))})
     pictures.save(sheet, output(out, f"{base}.png"))
     write_json(out, f"{base}.atlas", {"image": f"{Path(base).name}.png", "pictures": places})
