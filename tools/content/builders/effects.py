@@ -11,7 +11,7 @@ from pictures import SVG
 from rigging.compiler import LIBRARY
 
 EFFECTS = Path("effects")
-DEFAULT_DENSITY = 1.5
+DEFAULT_DENSITY = 1.25
 
 
 def jobs():
