@@ -98,6 +98,7 @@ TEST_F(SpecialModes, TheGauntletCountsWavesAndABossTakesNobodyWithIt) {
     addWave(*arena, {kBoss, kSpider}, kFarAway);
     addWave(*arena, {kSpider}, kFarAway);
     enterMode(kSpecialWaves, 0);
+    ASSERT_EQ(battle()->monsters.size(), 2u);
     PersonBase* boss = battle()->monsters[0];
     boss->changeHP(-boss->maxHP, false);
     EXPECT_EQ(battle()->timeScale, 1.0f);

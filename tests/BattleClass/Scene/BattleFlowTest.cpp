@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "tests/support/BattleSceneTest.h"
+#include "tests/support/FaultyDisk.h"
 #include "tests/support/Thumbs.h"
 
 using namespace engine;
@@ -87,7 +88,7 @@ TEST_F(BattleFlow, WavesThatSpawnNothingArePassedOver) {
     addWave(*arena, {987654}, kFarAway);
     enterArena();
     EXPECT_TRUE(awaits("BattleEndPanel"));
-    EXPECT_TRUE(game.logged("987654"));
+    EXPECT_THAT(game.takeFaults(), ElementsAre(HasSubstr("987654")));
 }
 
 TEST_F(BattleFlow, ABossIsAnnouncedAndItsDeathSlowsEveryHeroForThreeSeconds) {
@@ -98,6 +99,7 @@ TEST_F(BattleFlow, ABossIsAnnouncedAndItsDeathSlowsEveryHeroForThreeSeconds) {
     game.wait(2 * kSecond);
     EXPECT_FALSE(shows("bossCome"));
 
+    ASSERT_EQ(battle()->monsters.size(), 2u);
     PersonBase* boss = battle()->monsters[0];
     boss->changeHP(-boss->maxHP, false);
     EXPECT_EQ(battle()->timeScale, 0.25f);
@@ -200,6 +202,34 @@ TEST_F(BattleFlow, AnUnknownMissionLeavesTheRunningBattleAsItIs) {
     game.wait(kSecond);
     EXPECT_EQ(battle(), running);
     EXPECT_EQ(textOf("Time"), "00:00:01");
+}
+
+/// A base of the fixture, so that the disk is there before the save is opened.
+struct WatchedDisk {
+    FaultyDisk disk;
+};
+class BattleSaves : protected WatchedDisk, public BattleSceneTest {};
+
+TEST_F(BattleSaves, TheDeathsOfOneBlowShareOneCommit) {
+    Wave_t& wave = addWave(*arena, std::vector(10, kSpider), 0);
+    for (MonsterBorn_t& born : wave.monsters) {
+        born.bornPos.x = arena->rolePos.x + 80;
+        born.monsterExp = 1;
+    }
+    enterQuietArena();
+    int before = disk.writes;
+    UserDBData::sharedInstance()->addExp(1);
+    const int writesOfOneCommit = disk.writes - before;
+
+    hero()->ATN = 100'000;
+    game.press("J");
+    ASSERT_TRUE(game.waitUntil([&] {
+        if (battle()->monsters.back()->isDead()) return true;
+        before = disk.writes;
+        return false;
+    }));
+    EXPECT_EQ(UserDBData::sharedInstance()->userDB->exp, 11);
+    EXPECT_LT(disk.writes - before, 3 * writesOfOneCommit);
 }
 
 TEST(Stars, BothLimitsAreInclusive) {

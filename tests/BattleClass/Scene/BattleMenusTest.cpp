@@ -1,4 +1,5 @@
 // Pause, death, the revive and the ways out of a lost battle.
+#include "GameClass/Community/Hub/MainScene.h"
 #include "GameClass/Tools/Storage/ItemDB.h"
 #include "tests/support/BattleSceneTest.h"
 
@@ -89,6 +90,19 @@ TEST_F(BattleMenus, TryingAgainForfeitsTheGoldAndLeavingPaysIt) {
     EXPECT_EQ(battle(), nullptr);
     EXPECT_NE(GameManager::sharedInstance()->currentMainScene, nullptr);
     EXPECT_EQ(gold(), before + 50);
+}
+
+TEST_F(BattleMenus, TheDefeatLayersAdviceOpensItsPanelInTheHub) {
+    addDistantWave();
+    for (const auto& [button, panelId] : {std::pair{"qianghuaBtn", 4}, {"skillUPBtn", 3}, {"jinjieBtn", 4}}) {
+        enterArena();
+        killHero();
+        game.tap("closeBtn");
+        game.tap(button);
+        game.wait(kSecond);
+        ASSERT_NE(MainScene::_mainScene, nullptr);
+        EXPECT_EQ(MainScene::currentPanelId, panelId) << button;
+    }
 }
 
 }  // namespace
