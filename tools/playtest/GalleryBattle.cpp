@@ -129,8 +129,8 @@ void showBattleScreens(Gallery& gallery) {
     Mission_t& arena = addArena();
     arena.rolePos.x = 600;
     addWave(arena, {101, 101, 102, 111}, 900);
-    Wave_t& bossWave = addWave(arena, {103}, 1850);
-    bossWave.startRect = {1500, arena.rolePos.y, 180, 280};
+    Wave_t& bossWave = addWave(arena, {103}, 1550);
+    bossWave.startRect = {1150, arena.rolePos.y, 180, 280};
     bossWave.showDoor = 1;
     if (!enterMission(gallery, arena)) return;
     showFight(gallery);

@@ -11,6 +11,9 @@ using namespace engine;
 void SpecialBattle1::LoadEnd() {
     CountdownBattle::LoadEnd();
     const Vec2 seam{windowSize().width / 2 - 20, 550};
+    Sprite* plate = add(Sprite::create("kit/plate.png"));  // Sets the figure off from the flying coins.
+    plate->setSize({216, 46});
+    plate->setPosition({seam.x + 36, seam.y});
     goldLabel = add(BitmapLabel::create("0", "BattleUI/num/goldNum.png", kDigitCell));
     goldLabel->setName("goldLabel");
     goldLabel->setAnchor({0, 0.5f});
