@@ -1,12 +1,10 @@
 """Reads the text of a rig. Nothing is checked against the drawing here; every line remembers where it stood."""
 
 import copy
-import re
-from contextlib import contextmanager
 from dataclasses import dataclass, field
 from pathlib import Path
 
-from job import ContentError
+from lines import SourceLine, read_lines
 
 SHARED = Path("rigs/shared")
 CUES = ("wave", "gait", "wind", "swing", "hit", "fire", "event", "spawn")
@@ -15,27 +13,10 @@ SETUP = ("bone", "reach", "steady", "cloth", "ribbon", "blade", "variant", "port
 
 
 @dataclass
-class Line:
-    words: list
-    place: str
+class Line(SourceLine):
     shared: bool = False  # from a `use`d file, which may name bones and slots that this rig lacks
     size: float = 1.0  # factor on distances
     stretch: float = 1.0  # factor on frames
-
-    @property
-    def verb(self):
-        return self.words[0]
-
-    @property
-    def arguments(self):
-        return [word for word in self.words[1:] if "=" not in word]
-
-    def options(self, **defaults):
-        """The line's `name=value` words over `defaults`, which also say what names there are."""
-        given = dict(word.split("=", 1) for word in self.words[1:] if "=" in word)
-        for name in given.keys() - defaults.keys():
-            raise ValueError(f"unknown option {name}")
-        return defaults | given
 
     def frame(self, text):
         return round(float(text) * self.stretch)
@@ -43,15 +24,6 @@ class Line:
     def span(self, text):
         first, last = text.split("-")
         return self.frame(first), self.frame(last)
-
-    @contextmanager
-    def blamed(self):
-        """Reports whatever goes wrong inside as this line's fault."""
-        try:
-            yield
-        except (ValueError, IndexError, KeyError, OSError) as fault:
-            reason = f"unknown name {fault}" if isinstance(fault, KeyError) else fault
-            raise ContentError(f"{self.place}: {reason} in `{' '.join(self.words)}`") from fault
 
 
 @dataclass
@@ -91,12 +63,10 @@ class Script:
 
     def _read(self, path, shared, size):
         self.sources.append(path)
-        for number, text in enumerate(path.read_text().splitlines(), 1):
-            words = re.split(r"(?:^|\s)#(?:\s|$)", text)[0].split()
-            if words:
-                line = Line(words, f"{path}:{number}", shared, size)
-                with line.blamed():
-                    self._take(line)
+        for source in read_lines(path):
+            line = Line(source.words, source.place, shared, size)
+            with line.blamed():
+                self._take(line)
 
     def _take(self, line):
         verb, words = line.verb, line.words
