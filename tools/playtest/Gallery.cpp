@@ -14,8 +14,8 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {"title", showTitleScreens}, {"poses", showPoseSheets}, {"battle", showBattleScreens},
-    {"maps", showMaps},          {"hub", showHubScreens},
+    {"title", showTitleScreens}, {"poses", showPoseSheets},   {"battle", showBattleScreens},
+    {"maps", showMaps},          {"daily", showDailyScreens}, {"hub", showHubScreens},
 };
 
 }  // namespace

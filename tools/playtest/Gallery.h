@@ -37,5 +37,8 @@ void showPoseSheets(Gallery& gallery);
 void showBattleScreens(Gallery& gallery);
 void showMaps(Gallery& gallery);
 
+// GalleryDaily.cpp
+void showDailyScreens(Gallery& gallery);
+
 // GalleryHub.cpp
 void showHubScreens(Gallery& gallery);

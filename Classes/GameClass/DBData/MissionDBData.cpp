@@ -70,6 +70,16 @@ bool MissionDBData::update(const MissionDB* result) {
     return missionTable().update(*stored);
 }
 
+bool MissionDBData::setTodaysCounter(const Copy_t* copy, int counter) {
+    const MissionDB first{.difficultId = copy->difficultId, .chapterId = copy->chapterId, .copyId = copy->ID};
+    if (!getMissionDBByCopyData(copy) && !insertData(&first)) return false;
+
+    MissionDB* stored = getMissionDBByCopyData(copy);
+    stored->star = counter;
+    stored->timestamp = getTodayInteger();
+    return missionTable().update(*stored);
+}
+
 bool MissionDBData::deleteDate(const MissionDB* result) {
     const Key key = keyOf(*result);
     if (!missionTable().remove(result->id)) return false;

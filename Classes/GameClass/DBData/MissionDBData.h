@@ -18,6 +18,8 @@ public:
     bool insertData(const MissionDB* result);
     /// Saves a changed result; on a new day a special copy restarts at one entry used.
     bool update(const MissionDB* result);
+    /// Makes `counter` the special copy's `star` for today, whatever was stored before.
+    bool setTodaysCounter(const Copy_t* copy, int counter);
     bool deleteDate(const MissionDB* result);
 
     /// Null for a copy without a result.

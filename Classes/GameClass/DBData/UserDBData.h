@@ -8,6 +8,7 @@
 #include "GameClass/Config/GambleConfig.h"
 #include "GameClass/DBData/Store.h"
 #include "GameClass/Tools/Storage/Rows.h"
+#include "engine/core/Clock.h"
 
 enum kDailyTaskId {
     kDailyCopyClear = 1,
@@ -46,6 +47,10 @@ public:
     void updateShopTime(float dt);
     /// True when the level rose.
     bool addExp(int amount);
+
+    /// The day to which this run's sign-in and daily tasks belong: the day it started. What is earned after
+    /// midnight is booked to it too, so the next start finds the new day's rewards untouched.
+    const engine::DateTime& rewardDay() const { return rewardDay_; }
 
     void loadSignInRecord();
     bool storeSignInRecord();
@@ -87,4 +92,5 @@ private:
     void readDailyRecords();
 
     UserDB row_;
+    engine::DateTime rewardDay_ = engine::localTime();
 };

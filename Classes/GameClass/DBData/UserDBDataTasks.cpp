@@ -22,14 +22,10 @@ const GambleConfig& gambleConfig() {
     return *ConfigManager::sharedInstance()->getGambleConfig();
 }
 
-bool isOfThisMonth(const std::string& signIn) {
-    return packedNumbers(signIn)[0] == localTime().month;
-}
-
 }  // namespace
 
 void UserDBData::loadSignInRecord() {
-    if (!row_.signIn.empty() && !isOfThisMonth(row_.signIn)) {
+    if (!row_.signIn.empty() && packedNumbers(row_.signIn)[0] != rewardDay_.month) {
         row_.signIn.clear();
         update();
     }
@@ -39,19 +35,18 @@ void UserDBData::loadSignInRecord() {
 void UserDBData::readSignIn() {
     const auto [month, count, lastDay] = packedNumbers(row_.signIn);
     signCount = std::max(count, 0);
-    signedToday = lastDay == localTime().day;
+    signedToday = lastDay == rewardDay_.day;
     signNext = addSaturating(signCount, signedToday ? 0 : 1);
 }
 
 bool UserDBData::storeSignInRecord() {
-    const auto today = localTime();
-    row_.signIn = format("%d:%d,%d,", today.month, signCount, today.day);
+    row_.signIn = format("%d:%d,%d,", rewardDay_.month, signCount, rewardDay_.day);
     return update();
 }
 
 void UserDBData::loadDailyTaskRecord() {
     const int date = packedNumbers(row_.daily)[0];
-    const int today = getTodayInteger();
+    const int today = dateInteger(rewardDay_);
     if (date > today) showMessageBox("Bad boy,You have changed your phone times!", "I hate you.");
     if (date < today && !row_.daily.empty()) {
         row_.daily.clear();
@@ -71,7 +66,7 @@ void UserDBData::readDailyRecords() {
 }
 
 bool UserDBData::storeLoadDailyTaskRecord() {
-    row_.daily = format("%d:", getTodayInteger());
+    row_.daily = format("%d:", dateInteger(rewardDay_));
     for (const auto& [id, record] : dailyRecords) {
         row_.daily += record.paramX == 0 ? format("<%d,%d>", id, record.paramY)
                                          : format("<%d,%d,%d>", id, record.paramY, record.paramX);

@@ -96,9 +96,12 @@ void playGetItemSound() {
     playSound("mp3/getgold2");
 }
 
+int dateInteger(const DateTime& date) {
+    return date.year * 10000 + date.month * 100 + date.day;
+}
+
 int getTodayInteger() {
-    const DateTime today = localTime();
-    return today.year * 10000 + today.month * 100 + today.day;
+    return dateInteger(localTime());
 }
 
 Sprite* createItemEffect() {

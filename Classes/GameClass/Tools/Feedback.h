@@ -9,6 +9,7 @@
 namespace engine {
 class Node;
 class Sprite;
+struct DateTime;
 }  // namespace engine
 
 /// Item qualities 0 to 5, then the two kinds of message.
@@ -36,7 +37,8 @@ void playCloseOrReturnSound();
 void playEnterBattleSound();
 void playGetItemSound();
 
-/// The local date as YYYYMMDD.
+/// A date as YYYYMMDD, and the local date in that form.
+int dateInteger(const engine::DateTime& date);
 int getTodayInteger();
 
 /// The looping sparkle of a top-quality item, named "effectSprite".

@@ -10,6 +10,10 @@
 
 using namespace engine;
 
+namespace {
+constexpr int kBlinkTag = 1;
+}
+
 bool ItemBox::init() {
     auto* tile = add(Sprite::create(kItemTilePath));
     tile->setAnchor({0, 0});
@@ -70,10 +74,11 @@ void ItemBox::setItemData_t(const ItemData_t* reward) {
     countLabel->setVisible(false);
 }
 
-void ItemBox::showName(bool shown) {
+void ItemBox::showName(bool shown, float maxWidth) {
     if (shown && !nameLabel) nameLabel = addText(this, "", {width() / 2, -10}, {.size = 24, .outline = 2});
     if (!nameLabel) return;
     nameLabel->setVisible(shown);
+    nameLabel->setFitWidth(maxWidth);
     if (shown) nameLabel->setText(itemConfig ? itemConfig->name : "");
 }
 
@@ -129,10 +134,10 @@ void ItemBox::activate() {
 }
 
 void ItemBox::selected() {
-    run(blink(1.0f, 5));
+    run(blink(1.0f, 5), kBlinkTag);
 }
 
 void ItemBox::unselected() {
-    stopActions();
+    stopAction(kBlinkTag);
     setVisible(true);
 }

@@ -35,7 +35,8 @@ public:
     /// Whether goods show their count, from the next item on.
     void setEnableShowCount(bool shown) { enableShowCount = shown; }
 
-    void showName(bool shown);
+    /// A name wider than `maxWidth` is set smaller; 0 is no limit.
+    void showName(bool shown, float maxWidth = 0);
     /// The green arrow of an item that beats what is worn.
     void showArrow(bool shown);
     /// The red tick.

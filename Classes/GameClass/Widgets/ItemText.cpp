@@ -10,19 +10,22 @@
 namespace {
 
 constexpr std::array kBaseNames{"HP", "MP", "ATN", "DEF"};
-constexpr std::array kExtraNames{"addHP", "addMP", "addATN", "addDEF", "addRS", "addTL", "addLL", "addMJ", "addZL"};
+constexpr std::array kExtraNames{"addHP", "addMP", "addATN", "addDEF", "addRS",
+                                 "addTL", "addLL", "addMJ",  "addZL"};
 constexpr long long kPerMille = 1000;
 
 /// In thousandths, so that whole results do not come out one short.
 long long advancedValue(int value, int quality) {
-    const auto* step = findRecord(ConfigManager::sharedInstance()->getStrengtheningConfig()->advanced, quality);
+    const auto* step =
+        findRecord(ConfigManager::sharedInstance()->getStrengtheningConfig()->advanced, quality);
     return value * (step ? step->attrPercent : kPerMille);
 }
 
 }  // namespace
 
 std::string AttributeLine::text() const {
-    return bonus != 0 ? engine::format("%s:+%d  +%d", name, value, bonus) : engine::format("%s:+%d", name, value);
+    return bonus != 0 ? engine::format("%s:+%d  +%d", name, value, bonus)
+                      : engine::format("%s:+%d", name, value);
 }
 
 std::optional<AttributeLine> mainAttribute(const ItemDB& item) {
@@ -43,8 +46,23 @@ std::vector<AttributeLine> extraAttributes(const ItemDB& item) {
     for (std::size_t i = 0; i < kExtraAttributes.size(); ++i) {
         const int value = item.*kExtraAttributes[i];
         if (value <= 0) continue;
-        lines.push_back({localized(kExtraNames[i]), static_cast<int>(advancedValue(value, item.quality) / kPerMille)});
+        lines.push_back(
+            {localized(kExtraNames[i]), static_cast<int>(advancedValue(value, item.quality) / kPerMille)});
     }
+    return lines;
+}
+
+std::vector<AttributeLine> plainAttributes(const ItemDB& item) {
+    std::vector<AttributeLine> lines;
+    const auto list = [&](const auto& attributes, const auto& names, long long strength) {
+        for (std::size_t i = 0; i < attributes.size(); ++i) {
+            const int value = item.*attributes[i];
+            if (value > 0)
+                lines.push_back({localized(names[i]), static_cast<int>(value * strength / kPerMille)});
+        }
+    };
+    list(kBaseAttributes, kBaseNames, ItemDBData::getItemDBAttrStrength(&item));
+    list(kExtraAttributes, kExtraNames, kPerMille);
     return lines;
 }
 

@@ -22,6 +22,8 @@ struct AttributeLine {
 std::optional<AttributeLine> mainAttribute(const ItemDB& item);
 /// The extras that are above 0, in their fixed order.
 std::vector<AttributeLine> extraAttributes(const ItemDB& item);
+/// Every attribute above 0 as the market lists it, without the item's quality or enchantments.
+std::vector<AttributeLine> plainAttributes(const ItemDB& item);
 
 /// The ground behind the icon of an item of that quality.
 std::string qualityFramePath(int quality);

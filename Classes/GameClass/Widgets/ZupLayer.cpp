@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Widget.h"
 
 using namespace engine;
 
@@ -38,6 +39,12 @@ void ZupLayer::addDimmer(int z, Color color) {
 bool ZupLayer::isOutside(const Touch& touch, float halfWidth, float halfHeight) const {
     const Vec2 point = fromWindow(touch.location);
     return std::abs(point.x) > halfWidth || std::abs(point.y) > halfHeight;
+}
+
+void ZupLayer::shrinkAway(Widget* pressed) {
+    playCloseOrReturnSound();
+    pressed->setEnabled(false);
+    run(sequence(scaleTo(0.2f, 1.2f), scaleTo(0.1f, 0), removeSelf()));
 }
 
 void ZupLayer::closeWithSound() {

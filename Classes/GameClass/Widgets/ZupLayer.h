@@ -13,6 +13,10 @@
 
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Widget;
+}
+
 // What lies over the hub, from back to front. A popup's number is both its z and its tag.
 inline constexpr int kBulkSellTag = 100;
 inline constexpr int kCopyDetailTag = 168;
@@ -51,6 +55,8 @@ protected:
     bool isOutside(const engine::Touch& touch, float halfWidth, float halfHeight) const;
     /// Leaves with the closing sound.
     void closeWithSound();
+    /// The same after swelling and shrinking; the button that asked for it takes no second tap.
+    void shrinkAway(engine::Widget* pressed);
 
     engine::Size winSize;
     std::string layoutFile;

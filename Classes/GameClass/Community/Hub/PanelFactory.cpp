@@ -1,7 +1,11 @@
 #include <map>
 
 #include "GameClass/Community/Hub/MainPanelLayer.h"
+#include "GameClass/Community/Market/ChestPanelLayer.h"
+#include "GameClass/Community/Shop/ShopPanelLayer.h"
 #include "GameClass/Community/Stages/CopyPanelLayer.h"
+#include "GameClass/Community/Stages/SpecialPanelLayer.h"
+#include "GameClass/Community/Tasks/TaskPanelLayer.h"
 #include "GameClass/Config/Lookup.h"
 
 namespace {
@@ -12,7 +16,9 @@ MainPanelLayer* build(_PanelData* data) {
 }
 
 const std::map<int, MainPanelLayer* (*)(_PanelData*)> kPanelClasses{
-    {kPanelCopy, build<CopyPanelLayer>},
+    {kPanelCopy, build<CopyPanelLayer>},       {kPanelTask, build<TaskPanelLayer>},
+    {kPanelChest, build<ChestPanelLayer>},     {kPanelShop, build<ShopPanelLayer>},
+    {kPanelSpecial, build<SpecialPanelLayer>},
 };
 
 }  // namespace

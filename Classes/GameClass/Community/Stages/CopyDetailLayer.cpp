@@ -8,7 +8,6 @@
 #include "GameClass/Config/Localized.h"
 #include "GameClass/DBData/MissionDBData.h"
 #include "GameClass/Tools/EffectManager.h"
-#include "GameClass/Tools/Feedback.h"
 #include "GameClass/Tools/SDKManager.h"
 #include "GameClass/Widgets/Gestures.h"
 #include "GameClass/Widgets/ItemBox.h"
@@ -44,6 +43,12 @@ void countSpecialEntry(const Copy_t& copy) {
 
 }  // namespace
 
+void CopyDetailLayer::openSpecial(Copy_t* copy, Vec2 from) {
+    CopyDetailLayer* popup = create(copy);
+    popup->setTag(0);
+    popup->startAction(from);
+}
+
 bool CopyDetailLayer::init(Copy_t* shown) {
     if (!shown || !ZupLayer::init()) return false;
     copy = shown;
@@ -62,7 +67,8 @@ bool CopyDetailLayer::init(Copy_t* shown) {
     showHero();
 
     onButton(rootNode->part<Button>("figthButton"), [this] { enterCopy(); });
-    onButton(rootNode->part<Button>("closeButton"), [this] { close(); });
+    auto* closeButton = rootNode->part<Button>("closeButton");
+    onButton(closeButton, [this, closeButton] { shrinkAway(closeButton); });
     return true;
 }
 
@@ -111,12 +117,6 @@ void CopyDetailLayer::startAction(Vec2 from) {
     setScale(0.1f);
     setPosition(from);
     run(together(scaleTo(0.2f, designScale()), moveTo(0.2f, winSize.center())));
-}
-
-void CopyDetailLayer::close() {
-    playCloseOrReturnSound();
-    rootNode->part<Button>("closeButton")->setEnabled(false);
-    run(sequence(scaleTo(0.2f, 1.2f), scaleTo(0.1f, 0), removeSelf()));
 }
 
 void CopyDetailLayer::enterCopy() {

@@ -8,9 +8,10 @@ struct Copy_t;
 class CopyDetailLayer : public ZupLayer {
 public:
     CopyDetailLayer() : ZupLayer("CopyDetailLayer") {}
-    /// Joins the running scene under `kCopyDetailTag`, the mark of a story copy; give a special copy's popup
-    /// the tag 0. Null without a copy.
+    /// Joins the running scene under `kCopyDetailTag`, the mark of a story copy. Null without a copy.
     static CopyDetailLayer* create(Copy_t* copy) { return engine::create<CopyDetailLayer>(copy); }
+    /// A special copy's popup, which has the tag 0, growing out of a window point.
+    static void openSpecial(Copy_t* copy, engine::Vec2 from);
     using ZupLayer::init;
     bool init(Copy_t* shown);
 
@@ -24,7 +25,6 @@ private:
     void showConditions();
     void showRewards();
     void showHero();
-    void close();
 
     Copy_t* copy = nullptr;
 };
