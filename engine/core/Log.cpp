@@ -30,10 +30,10 @@ void logLine(std::string_view text) {
     if (hostSetup().log) hostSetup().log(text);
 }
 
-bool expect(bool condition, std::string_view message, std::source_location place) {
+bool expect(bool condition, std::string_view message, SourcePlace place) {
     if (condition) return true;
     record(Fault::Kind::Assertion, format("Assert failed: %s", message));
-    logLine(format("%s function:%s line:%d", place.file_name(), place.function_name(), place.line()));
+    logLine(format("%s function:%s line:%d", place.file, place.function, place.line));
     return false;
 }
 

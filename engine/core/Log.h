@@ -1,18 +1,27 @@
 /// The log, assertion lines and the message box. Nothing here throws or stops the game.
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
+/// As a default argument, the caller's place. (Clang 14, which lints and fuzzes us, has no source_location.)
+struct SourcePlace {
+    SourcePlace(const char* inFile = __builtin_FILE(), const char* inFunction = __builtin_FUNCTION(),
+                int onLine = __builtin_LINE())
+        : file(inFile), function(inFunction), line(onLine) {}
+
+    const char* file;
+    const char* function;
+    int line;
+};
+
 void logLine(std::string_view text);
 
 /// When the condition is false, logs "Assert failed: " with the message and the place. Returns the condition.
-bool expect(bool condition, std::string_view message,
-            std::source_location place = std::source_location::current());
+bool expect(bool condition, std::string_view message, SourcePlace place = {});
 
 /// Logs that a file is missing or malformed; the same report is logged only once.
 void reportBadResource(std::string_view path, std::string_view reason);

@@ -1,7 +1,5 @@
 #include "GameClass/Tools/SDKManager.h"
 
-#include <source_location>
-
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lifetime.h"
@@ -16,8 +14,8 @@ constexpr const char* kActivity = "com/tarvek/korvid/and/AppActivity";
 constexpr long long kSecondsPerDay = 86400;
 constexpr int kSoundOn = 1;
 
-void logMissingMethod(std::source_location place = std::source_location::current()) {
-    logLine(format("%s %d: error to get methodInfo", place.file_name(), place.line()));
+void logMissingMethod(SourcePlace place = {}) {
+    logLine(format("%s %d: error to get methodInfo", place.file, place.line));
 }
 
 void callVoid(const char* name, const char* signature, const std::vector<std::string>& arguments) {
