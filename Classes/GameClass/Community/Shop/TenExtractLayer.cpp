@@ -1,5 +1,7 @@
 #include "GameClass/Community/Shop/TenExtractLayer.h"
 
+#include <algorithm>
+
 #include "GameClass/Community/Shop/Draws.h"
 #include "GameClass/Config/GambleConfig.h"
 #include "GameClass/Tools/SDKManager.h"
@@ -56,7 +58,7 @@ bool TenExtractLayer::init(const Coupon_t* ticket) {
     layOutGrid();
     if (!createItem()) return false;
 
-    rootNode->setScale(designScale());
+    rootNode->setScale(std::min(1.0f, designScale()));
     rootNode->part<Label>("goldText")->setText(std::to_string(ticket->price));
     onButton(rootNode->part<Button>("continueBuyBtn"), [this] { createItem(); });
     auto* closeButton = rootNode->part<Button>("sureButton");

@@ -56,7 +56,9 @@ bool CopyDetailLayer::init(Copy_t* shown) {
     showModal(kCopyDetailTag);
 
     auto* chapterNumber = rootNode->part<Label>("chapterNoText");
-    chapterNumber->setText(chapterNumberText(copy->chapterId));
+    const bool special = copy->difficultId == kSpecialDifficulty;
+    if (special) rootNode->part<Label>("chapterText")->setText(localized("Trial"));
+    chapterNumber->setText(chapterNumberText(special ? copy->ID : copy->chapterId));
     chapterNumber->setOutline(4);
     for (Label* heading : taggedChildren<Label>(rootNode, kFirstHeadingTag)) heading->setOutline(4);
     fillStageCard(rootNode->part("copyItemNode"), *copy, kWhite);
