@@ -70,12 +70,12 @@ def ensemble(time, pitch, rng, strengths):
 
 def harp(pitch, held, rng):
     time = clock(held + 1.1)
-    return string(time, pitch, 0.75 * (260 / pitch) ** 0.4, 0.3, 2200) * edges(time, 0.004, 0.7)
+    return string(time, pitch, 0.75 * (260 / pitch) ** 0.4, 0.27, 3200) * edges(time, 0.004, 0.7)
 
 
 def lute(pitch, held, rng):
     time = clock(held + 0.25)
-    course = string(time, pitch, 0.5, 0.17, 3000) + 0.5 * string(time, pitch * 1.003, 0.4, 0.22, 2400)
+    course = string(time, pitch, 0.5, 0.17, 3800) + 0.5 * string(time, pitch * 1.003, 0.4, 0.22, 2400)
     return course * edges(time, 0.003, 0.25)
 
 
@@ -93,7 +93,7 @@ def bell(pitch, held, rng):
 def flute(pitch, held, rng):
     time = clock(held + 0.06)
     turns = player(time, pitch, rng, 0.005, 0.008)
-    tone = oscillate(turns, np.array([1, 0.36, 0.17, 0.05, 0.025, 0.01]), rng)
+    tone = oscillate(turns, np.array([1, 0.42, 0.22, 0.08, 0.045, 0.02]), rng)
     breath = filtered(rng.standard_normal(len(time)), lambda frequency: band(frequency, 2.2 * pitch, 1.6))
     swell = 1 + 0.07 * wander(rng, time, 9) - 0.25 * ramp(time / 2)
     return (tone * swell + breath * (0.06 + 0.3 * np.exp(-time / 0.05))) * edges(time, 0.035, 0.1)
@@ -115,7 +115,7 @@ def horn(pitch, held, rng):
     total = 0
     for detune, share in ((1, 1), (1.003, 0.35)):
         turns, seed = player(time, pitch * detune, rng, 0.002, 0.018), rng.random()
-        dark, bright = (oscillate(turns, low_pass(n * pitch, corner) / n**0.8, dice(seed)) for corner in (500, 1500))
+        dark, bright = (oscillate(turns, low_pass(n * pitch, corner) / n**0.8, dice(seed)) for corner in (550, 1900))
         total += share * (dark + (bright - dark) * force**2)
     return total * force
 
@@ -124,13 +124,13 @@ def fiddles(pitch, held, rng):
     time = clock(held + 0.07)
     n = harmonics(pitch)
     bow = edges(time, 0.028, 0.12) * (0.75 + 0.25 * np.exp(-time / 0.12))
-    return ensemble(time, pitch, rng, low_pass(n * pitch, 2400) / n) * bow
+    return ensemble(time, pitch, rng, low_pass(n * pitch, 3300) / n) * bow
 
 
 def pad(pitch, held, rng):
     time = clock(held + 0.45)
     n = harmonics(pitch)
-    return ensemble(time, pitch, rng, low_pass(n * pitch, 1400) / n**1.1) * edges(time, 0.3, 0.6)
+    return ensemble(time, pitch, rng, low_pass(n * pitch, 1900) / n**1.1) * edges(time, 0.3, 0.6)
 
 
 def choir(pitch, held, rng):
