@@ -14,7 +14,8 @@ constexpr float kFrameSlack = 1e-3f;
 
 }  // namespace
 
-Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)), animation_(&data_->rest) {
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
+    : data_(std::move(data)), animation_(&data_->rest) {
     setUpdating(true);
 }
 
@@ -54,7 +55,8 @@ void Skeleton::update(float dt) {
 bool Skeleton::sendDueEvents() {
     const unsigned start = starts_;
     const auto& events = animation_->events;
-    while (starts_ == start && nextEvent_ < events.size() && events[nextEvent_].frame <= frame_ + kFrameSlack) {
+    while (starts_ == start && nextEvent_ < events.size() &&
+           events[nextEvent_].frame <= frame_ + kFrameSlack) {
         const std::string& name = events[nextEvent_++].name;
         if (const auto handler = eventHandler_) handler(name);
     }
@@ -72,7 +74,8 @@ void Skeleton::draw(DrawList& list, const Transform& toWindow, Color color) cons
     std::vector<Transform> bones(data_->bones.size());
     for (size_t bone = 0; bone < bones.size(); ++bone) {
         const int parent = data_->bones[bone].parent;
-        bones[bone] = (parent == SkeletonData::kNone ? toWindow : bones[parent]) * boneToParent(static_cast<int>(bone));
+        bones[bone] =
+            (parent == SkeletonData::kNone ? toWindow : bones[parent]) * boneToParent(static_cast<int>(bone));
     }
     for (size_t index = 0; index < data_->slots.size(); ++index) {
         const SkeletonData::Slot& slot = data_->slots[index];
@@ -92,7 +95,8 @@ Transform Skeleton::boneToParent(int bone) const {
 
 Transform Skeleton::boneToSkeleton(int bone) const {
     Transform result;
-    for (; bone != SkeletonData::kNone; bone = data_->bones[bone].parent) result = boneToParent(bone) * result;
+    for (; bone != SkeletonData::kNone; bone = data_->bones[bone].parent)
+        result = boneToParent(bone) * result;
     return result;
 }
 

@@ -108,13 +108,15 @@ public:
         for (const Json& slot : file.at("slots")) addSlot(slot);
         data_.rest.bones.resize(data_.bones.size());
         data_.rest.slots.resize(data_.slots.size());
-        for (const auto& [name, json] : file.at("animations").items()) data_.animations[name] = animation(json);
+        for (const auto& [name, json] : file.at("animations").items())
+            data_.animations[name] = animation(json);
         return std::move(data_);
     }
 
 private:
     static void enrol(Indices& indices, const Json& entry) {
-        require(indices.emplace(entry.at("name"), static_cast<int>(indices.size())).second, "a name is used twice");
+        require(indices.emplace(entry.at("name"), static_cast<int>(indices.size())).second,
+                "a name is used twice");
     }
 
     static int indexOrNone(const Indices& indices, const Json& name, const char* kind) {
@@ -163,9 +165,10 @@ private:
         for (const auto& [name, tracks] : optional(json, "slots").items()) {
             result.slots[named(data_.slotIndices, name, "slot")] = slotTrack(tracks, frames);
         }
-        result.events = timeline<SkeletonData::Event>(
-            optional(json, "events"), frames,
-            [](float frame, const Json& event) { return SkeletonData::Event{frame, event.at(1)}; });
+        result.events = timeline<SkeletonData::Event>(optional(json, "events"), frames,
+                                                      [](float frame, const Json& event) {
+                                                          return SkeletonData::Event{frame, event.at(1)};
+                                                      });
         return result;
     }
 

@@ -1,4 +1,5 @@
-/// What a skeleton file and its atlas hold (docs/formats.md). It never changes, so any number of nodes share it.
+/// What a skeleton file and its atlas hold (docs/formats.md). It never changes, so any number of nodes share
+/// it.
 #pragma once
 
 #include <array>

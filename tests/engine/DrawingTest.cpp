@@ -8,7 +8,9 @@ using namespace engine;
 namespace {
 
 Picture pictureOf(const Bitmap& bitmap, Insets insets = {}) {
-    return {std::make_shared<Texture>("test", 1.0f, [bitmap] { return bitmap; }), {0, 0, bitmap.width, bitmap.height}, insets};
+    return {std::make_shared<Texture>("test", 1.0f, [bitmap] { return bitmap; }),
+            {0, 0, bitmap.width, bitmap.height},
+            insets};
 }
 
 class DrawingTest : public SceneTest {
@@ -25,8 +27,10 @@ protected:
     void expectPixels(const std::vector<std::pair<Vec2, Color>>& expected) {
         const Bitmap frame = game.picture();
         for (const auto& [point, color] : expected) {
-            const Color seen = frame.at(static_cast<int>(point.x), frame.height - 1 - static_cast<int>(point.y));
-            const int error = std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)});
+            const Color seen =
+                frame.at(static_cast<int>(point.x), frame.height - 1 - static_cast<int>(point.y));
+            const int error = std::max(
+                {std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)});
             EXPECT_LE(error, 2) << format("at %.0f,%.0f: %d,%d,%d", point.x, point.y, seen.r, seen.g, seen.b);
         }
     }
@@ -53,9 +57,16 @@ TEST_F(DrawingTest, OrderTintOpacityClipGreyAndBlend) {
     square(scene, kGreen, {500, 50})->setBlend(Blend::Additive);
     square<LoadingBar>(scene, kWhite, {600, 50})->setPercent(25);
 
-    expectPixels({{{20, 50}, kGreen}, {{40, 50}, kRed}, {{65, 50}, kYellow}, {{200, 50}, {128, 0, 128}},
-                  {{315, 50}, kWhite}, {{325, 50}, kBlack}, {{400, 50}, {182, 182, 182}}, {{500, 50}, kYellow},
-                  {{585, 50}, kWhite}, {{595, 50}, kBlack}});
+    expectPixels({{{20, 50}, kGreen},
+                  {{40, 50}, kRed},
+                  {{65, 50}, kYellow},
+                  {{200, 50}, {128, 0, 128}},
+                  {{315, 50}, kWhite},
+                  {{325, 50}, kBlack},
+                  {{400, 50}, {182, 182, 182}},
+                  {{500, 50}, kYellow},
+                  {{585, 50}, kWhite},
+                  {{595, 50}, kBlack}});
 }
 
 TEST_F(DrawingTest, NineSliceKeepsItsCornersAndRotationIsClockwise) {
@@ -67,7 +78,11 @@ TEST_F(DrawingTest, NineSliceKeepsItsCornersAndRotationIsClockwise) {
     Sprite* turned = scene->add(Sprite::create(pictureOf(marked)));
     turned->setPosition({500, 100});
     turned->setRotation(90);
-    expectPixels({{{5, 195}, kRed}, {{30, 195}, kWhite}, {{5, 170}, kWhite}, {{510, 110}, kRed}, {{490, 110}, kWhite}});
+    expectPixels({{{5, 195}, kRed},
+                  {{30, 195}, kWhite},
+                  {{5, 170}, kWhite},
+                  {{510, 110}, kRed},
+                  {{490, 110}, kWhite}});
 }
 
 TEST_F(DrawingTest, ManyPicturesAndTextsAreOneDrawCall) {

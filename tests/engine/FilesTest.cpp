@@ -68,7 +68,8 @@ TEST_F(FilesTest, ABadFileIsReportedOnceWithItsPath) {
             if (path.ends_with(".png")) {
                 EXPECT_FALSE(loadPicture(path));
             } else {
-                EXPECT_TRUE(path.ends_with(".zub") ? loadLayout(path)->children().empty() : loadSheet(path)->empty());
+                EXPECT_TRUE(path.ends_with(".zub") ? loadLayout(path)->children().empty()
+                                                   : loadSheet(path)->empty());
             }
         }
         EXPECT_THAT(game.takeFaults(), ElementsAre(StartsWith(path + ": ")));

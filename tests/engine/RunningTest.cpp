@@ -117,7 +117,9 @@ TEST_F(RunningTest, GradualActionsEndExactlyOnTheirTargets) {
 }
 
 TEST_F(RunningTest, AKeyNamesOneTimer) {
-    const auto noting = [this](const char* what) { return [this, what] { notes.push_back(format("%s@%d", what, stepCount())); }; };
+    const auto noting = [this](const char* what) {
+        return [this, what] { notes.push_back(format("%s@%d", what, stepCount())); };
+    };
     Timers& timers = scene->timers();
     timers.every("clock", 1, noting("first"));
     timers.after("once", 0.5f, [&] { timers.after("once", 0.25f, noting("again")); });

@@ -53,9 +53,12 @@ TEST_F(TouchTest, EachFingerStaysWithWhatClaimedIt) {
 
 TEST_F(TouchTest, AWidgetOutOfReachTakesNoTouch) {
     const std::vector<std::function<void(Button*)>> obstacles{
-        [](Button* b) { b->setEnabled(false); },          [](Button* b) { b->setVisible(false); },
-        [](Button* b) { b->parent()->setVisible(false); }, [](Button* b) { b->parent()->setClips(true); },
-        [](Button* b) { b->setScale(0); },                 [](Button* b) { b->setPaused(true); },
+        [](Button* b) { b->setEnabled(false); },
+        [](Button* b) { b->setVisible(false); },
+        [](Button* b) { b->parent()->setVisible(false); },
+        [](Button* b) { b->parent()->setClips(true); },
+        [](Button* b) { b->setScale(0); },
+        [](Button* b) { b->setPaused(true); },
     };
     for (const auto& obstacle : obstacles) obstacle(button(scene->add(Node::create()), "b", {100, 100}));
     game.tap({100, 100});

@@ -20,7 +20,8 @@ TEST(JniBridgeTest, CallsTheActivityAndSurvivesWhatItLacksOrThrows) {
 
     JniBridge bridge(*machine);
     std::vector<std::string> log;
-    const engine::Runtime runtime({.log = [&](std::string_view line) { log.emplace_back(line); }, .javaBridge = &bridge});
+    const engine::Runtime runtime(
+        {.log = [&](std::string_view line) { log.emplace_back(line); }, .javaBridge = &bridge});
     engine::setClock({2026, 3, 10, 12});
     SDKManager* sdk = SDKManager::getInstance();
     sdk->setPlayer(engine::now(), [] { return 12; });
