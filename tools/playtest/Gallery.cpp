@@ -15,7 +15,7 @@ struct Section {
 
 constexpr Section kSections[] = {
     {"title", showTitleScreens}, {"poses", showPoseSheets},   {"battle", showBattleScreens},
-    {"maps", showMaps},          {"daily", showDailyScreens}, {"hub", showHubScreens},
+    {"maps", showMaps},          {"daily", showDailyScreens}, {"hub", showHubScreens}, {"workshop", showWorkshopScreens},
 };
 
 }  // namespace

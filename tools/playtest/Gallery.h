@@ -42,3 +42,6 @@ void showDailyScreens(Gallery& gallery);
 
 // GalleryHub.cpp
 void showHubScreens(Gallery& gallery);
+
+// GalleryWorkshop.cpp
+void showWorkshopScreens(Gallery& gallery);

@@ -16,11 +16,6 @@ const Item_t* baseOf(const ItemDB& item) {
     return ConfigManager::sharedInstance()->getItemConfigByID(item.baseID);
 }
 
-int achievementFor(int type) {
-    if (type == kGoodsWeapon) return kAchieveWeapon;
-    return type == kGoodsPet ? kAchievePet : kAchieveArmour;
-}
-
 const char* saveFailureText(int type) {
     if (type == kGoodsPet) return "Error,Save item data,kGoodsPet itemId=%d,save failed";
     if (type == kGoodsProp) return "Error,Save item data,kGoodsProp itemId=%d,save failed";
@@ -60,6 +55,11 @@ bool takeGoods(int stackId, int n) {
 }
 
 }  // namespace
+
+int achievementFor(int type) {
+    if (type == kGoodsWeapon) return kAchieveWeapon;
+    return type == kGoodsPet ? kAchievePet : kAchieveArmour;
+}
 
 bool addItemToBag(const ItemDB* item, int n, bool announce) {
     const ItemDB gained = *item;

@@ -17,6 +17,8 @@ bool addGoldToUserWithEffect(int amount, engine::Vec2 from);
 /// False, silently, when the gold does not suffice.
 bool removeGoldFromUser(unsigned amount);
 
+/// The achievement that counts pieces of that `KGoodsType`.
+int achievementFor(int type);
 /// A piece is stored as a copy with the count `n`; goods only name the stack that grows by `n`.
 bool addItemToBag(const ItemDB* item, int n, bool announce);
 /// In the hub, the icon flies from `from` to the hero button.

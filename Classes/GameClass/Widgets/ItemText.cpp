@@ -28,17 +28,23 @@ std::string AttributeLine::text() const {
                       : engine::format("%s:+%d", name, value);
 }
 
-std::optional<AttributeLine> mainAttribute(const ItemDB& item) {
-    for (auto i = kBaseAttributes.size(); i-- > 0;) {
+std::vector<AttributeLine> baseAttributes(const ItemDB& item) {
+    int percent = 0;
+    int flat = 0;
+    ItemDBData::getItemDBStrAttr(&item, &percent, &flat);
+    std::vector<AttributeLine> lines;
+    for (std::size_t i = 0; i < kBaseAttributes.size(); ++i) {
         if (item.*kBaseAttributes[i] <= 0) continue;
-        int percent = 0;
-        int flat = 0;
-        ItemDBData::getItemDBStrAttr(&item, &percent, &flat);
         const long long value = advancedValue(item.*kBaseAttributes[i], item.quality);
-        return AttributeLine{localized(kBaseNames[i]), static_cast<int>(value / kPerMille),
-                             static_cast<int>(value * percent / 100 / kPerMille) + flat};
+        lines.push_back({localized(kBaseNames[i]), static_cast<int>(value / kPerMille),
+                         static_cast<int>(value * percent / 100 / kPerMille) + flat});
     }
-    return std::nullopt;
+    return lines;
+}
+
+std::optional<AttributeLine> mainAttribute(const ItemDB& item) {
+    const std::vector<AttributeLine> lines = baseAttributes(item);
+    return lines.empty() ? std::nullopt : std::optional(lines.back());
 }
 
 std::vector<AttributeLine> extraAttributes(const ItemDB& item) {

@@ -18,7 +18,9 @@ struct AttributeLine {
     std::string text() const;
 };
 
-/// The last of health, mana, attack and defence that is above 0.
+/// Those of health, mana, attack and defence that are above 0, in that order.
+std::vector<AttributeLine> baseAttributes(const ItemDB& item);
+/// The last of them.
 std::optional<AttributeLine> mainAttribute(const ItemDB& item);
 /// The extras that are above 0, in their fixed order.
 std::vector<AttributeLine> extraAttributes(const ItemDB& item);

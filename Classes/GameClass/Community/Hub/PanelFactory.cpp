@@ -6,6 +6,7 @@
 #include "GameClass/Community/Stages/CopyPanelLayer.h"
 #include "GameClass/Community/Stages/SpecialPanelLayer.h"
 #include "GameClass/Community/Tasks/TaskPanelLayer.h"
+#include "GameClass/Community/Workshop/BuildPanelLayer.h"
 #include "GameClass/Config/Lookup.h"
 
 namespace {
@@ -16,7 +17,7 @@ MainPanelLayer* build(_PanelData* data) {
 }
 
 const std::map<int, MainPanelLayer* (*)(_PanelData*)> kPanelClasses{
-    {kPanelCopy, build<CopyPanelLayer>},       {kPanelTask, build<TaskPanelLayer>},
+    {kPanelCopy, build<CopyPanelLayer>},       {kPanelBuild, build<BuildPanelLayer>}, {kPanelTask, build<TaskPanelLayer>},
     {kPanelChest, build<ChestPanelLayer>},     {kPanelShop, build<ShopPanelLayer>},
     {kPanelSpecial, build<SpecialPanelLayer>},
 };
