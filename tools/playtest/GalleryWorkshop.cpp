@@ -8,19 +8,13 @@
 #include "GameClass/Economy/Economy.h"
 #include "tools/playtest/Gallery.h"
 #include "tools/playtest/Panels.h"
+#include "tools/playtest/Pieces.h"
 
 namespace {
 
 constexpr int kToastFrames = 150;
-
-ItemDB* give(int baseID, int quality) {
-    addCommonItem({.itemId = baseID, .count = 1, .quality = quality, .level = 1}, false);
-    return ItemDBData::sharedInstance()->itemDBs.back();
-}
-
-void tapItem(Gallery& gallery, const ItemDB* item) {
-    gallery.tap("item" + std::to_string(item->id));
-}
+constexpr const char* kWornWeapon = "equipScrollView/itemBox1";
+constexpr const char* kWornArmour = "equipScrollView/itemBox2";
 
 /// Gold, stones, a dressed swordsman and a few spare pieces.
 void stockUp() {
@@ -28,13 +22,13 @@ void stockUp() {
     splitString("(1,60000)(52,2)(53,500)(54,4)", supplies);
     addCommonItems(supplies, false);
     RoleDB* role = RoleDBData::sharedInstance()->role1;
-    role->weaponID = give(1103, 2)->id;
-    role->equipID = give(1202, kMaxQuality)->id;
-    role->trousersID = give(1301, 0)->id;
+    role->weaponID = givePiece(1103, 1, 2)->id;
+    role->equipID = givePiece(1202, 1, kMaxQuality)->id;
+    role->trousersID = givePiece(1301, 1, 0)->id;
     RoleDBData::sharedInstance()->update(role);
     for (int tier = 1; tier <= 5; ++tier) {
-        give(1100 + tier, tier % 3);
-        give(1200 + tier, tier % 4);
+        givePiece(1100 + tier, 1, tier % 3);
+        givePiece(1200 + tier, 1, tier % 4);
     }
 }
 
@@ -48,11 +42,11 @@ void showEnchanting(Gallery& gallery) {
     gallery.shot("workshop_enchant");
 }
 
-void showInheriting(Gallery& gallery, const ItemDB* source, const ItemDB* target) {
+void showInheriting(Gallery& gallery, const ItemDB* source) {
     gallery.tap("inheritTab");
-    tapItem(gallery, source);
+    gallery.tap(kWornWeapon);
     gallery.shot("workshop_inherit_source");
-    tapItem(gallery, target);
+    gallery.tap("bagScrollView/itemBox1");
     gallery.tap("stoneCheckBox");
     gallery.shot("workshop_inherit");
     gallery.tap("goinCoinCheckBox");
@@ -63,11 +57,11 @@ void showInheriting(Gallery& gallery, const ItemDB* source, const ItemDB* target
     gallery.tap("confirmBtn");
 }
 
-void showAdvancing(Gallery& gallery, const ItemDB* item, const ItemDB* finished) {
+void showAdvancing(Gallery& gallery, const ItemDB* item) {
     gallery.tap("advanceTab");
-    tapItem(gallery, finished);
+    gallery.tap(kWornArmour);
     gallery.shot("workshop_advance_top");
-    tapItem(gallery, item);
+    gallery.tap(kWornWeapon);
     gallery.shot("workshop_advance");
     gallery.tap("addBtn");
     gallery.shot("workshop_stone_shop");
@@ -97,12 +91,10 @@ void showWorkshopScreens(Gallery& gallery) {
         gallery.shot("workshop_empty_" + std::to_string(subPanel));
     }
     stockUp();
-    const ItemDB* spare = give(1106, 3);
-    gallery.game.wait(kToastFrames);
 
     const RoleDB* role = RoleDBData::sharedInstance()->role1;
     const ItemDB* weapon = ItemDBData::sharedInstance()->getItemByID(role->weaponID);
     showEnchanting(gallery);
-    showInheriting(gallery, weapon, spare);
-    showAdvancing(gallery, weapon, ItemDBData::sharedInstance()->getItemByID(role->equipID));
+    showInheriting(gallery, weapon);
+    showAdvancing(gallery, weapon);
 }

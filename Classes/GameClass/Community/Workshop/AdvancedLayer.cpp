@@ -17,6 +17,7 @@
 #include "GameClass/Tools/LogManager.h"
 #include "GameClass/Widgets/ItemText.h"
 #include "GameClass/Widgets/TipsDialogLayer.h"
+#include "GameClass/Widgets/UpgradeEffect.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
@@ -186,7 +187,7 @@ void AdvancedLayer::openStoneShop() {
 }
 
 void AdvancedLayer::showAdvancedEffect(int oldValue) {
-    playForgeFlash(nextItemBox, "effect_advanced");
+    showUpgradeEffect(rootNode, nextItemBox->position(), "res/Panel/MainPanel/effect_advanced.png");
     showMainLine(oldValue);
     preLabel->setColor(kYellow);
     preLabel->run(scaleTo(0.05f, 1.4f));

@@ -6,7 +6,6 @@
 #include "GameClass/Community/Workshop/Rules/BagOrder.h"
 #include "GameClass/DBData/RoleDBData.h"
 #include "GameClass/Widgets/ItemBoxLayer.h"
-#include "engine/core/Format.h"
 
 using namespace engine;
 
@@ -15,13 +14,6 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kMinBagRows = 4;
 constexpr Size kCellSize{100, 100};
-
-void list(ItemBoxLayer* grid, const std::vector<ItemDB*>& items) {
-    // A box that is left empty must not keep the name of what it last showed.
-    for (ItemBox* box : grid->getItemBoxsVector()) box->setName("");
-    grid->addItemBoxs(items);
-    for (ItemBox* box : grid->getItemBoxsVector()) box->setName(format("item%d", box->getItemDB()->id));
-}
 
 }  // namespace
 
@@ -52,8 +44,8 @@ void EquipBuildBagLayer::setRoleId(int id) {
     const RoleDB* role = RoleDBData::sharedInstance()->getRole(id);
     if (!role) return;
     roleId = id;
-    list(equipItemBoxLayer, wornItems(*role));
-    list(bagItemBoxLayer, workshopBag(*role));
+    equipItemBoxLayer->addItemBoxs(wornItems(*role));
+    bagItemBoxLayer->addItemBoxs(workshopBag(*role));
     showMarks();
 }
 

@@ -1,5 +1,4 @@
 /// The workshop's left half: what one hero wears, and below it that hero's bag.
-/// The box of the stored item N is named "itemN".
 #pragma once
 
 #include <functional>

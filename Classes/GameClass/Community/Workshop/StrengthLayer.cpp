@@ -5,6 +5,7 @@
 #include "GameClass/Tools/AudioResource.h"
 #include "GameClass/Tools/Feedback.h"
 #include "GameClass/Widgets/ItemText.h"
+#include "GameClass/Widgets/UpgradeEffect.h"
 
 using namespace engine;
 
@@ -76,6 +77,6 @@ void StrengthLayer::equipBuild() {
 }
 
 void StrengthLayer::showStrengthEffect() {
-    playForgeFlash(itemBox, "effect_strength");
+    showUpgradeEffect(strengthNode, itemBox->position(), "res/Panel/MainPanel/effect_strength.png");
     AudioResource::shareAudioResource()->playEffect("mp3/build_sound");
 }

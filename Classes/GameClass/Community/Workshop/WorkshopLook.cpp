@@ -4,7 +4,6 @@
 #include "GameClass/Config/ConfigManager.h"
 #include "GameClass/Config/Localized.h"
 #include "GameClass/DBData/UserDBData.h"
-#include "GameClass/Tools/EffectManager.h"
 #include "GameClass/Tools/Feedback.h"
 #include "GameClass/Tools/LogManager.h"
 #include "GameClass/Widgets/ItemText.h"
@@ -14,20 +13,12 @@ using namespace engine;
 namespace {
 
 constexpr float kStoneIconWidth = 60;
-constexpr int kSparksTag = 10;
 
 constexpr RuneLook kGoldRune{"res/Panel/MainPanel/bg_property_golden.png", "GoldQuality", {255, 249, 85}};
 constexpr RuneLook kSilverRune{
     "res/Panel/MainPanel/bg_property_silvery.png", "SilverQuality", {223, 249, 255}};
 constexpr RuneLook kCopperRune{
     "res/Panel/MainPanel/bg_property_copper.png", "CopperQuality", {152, 151, 122}};
-
-void addSwelling(Node* parent, std::string_view picture, Vec2 position, int z) {
-    Sprite* sprite = addSprite(parent, format("res/Panel/MainPanel/%s.png", picture), position);
-    sprite->setZ(z);
-    sprite->setScale(0.2f);
-    sprite->run(sequence(scaleTo(0.5f, 1), wait(0.5f), removeSelf()));
-}
 
 }  // namespace
 
@@ -79,14 +70,4 @@ void showGoldPrice(Label* label, int price, Color affordable) {
 const RuneLook& runeLook(int tier) {
     if (tier == kRuneGold) return kGoldRune;
     return tier == kRuneSilver ? kSilverRune : kCopperRune;
-}
-
-void playForgeFlash(const Node* box, std::string_view word) {
-    Node* parent = box->parent();
-    Sprite* sparks =
-        parent->add(EffectManager::sharedInstance()->creatEffect("effect_strength", true, 0.1f), kSparksTag);
-    sparks->setTag(kSparksTag);
-    sparks->setPosition(box->position());
-    addSwelling(parent, "effect_build", box->position() + Vec2{0, -20}, 0);
-    addSwelling(parent, word, box->position(), kSparksTag + 1);
 }

@@ -34,6 +34,3 @@ struct RuneLook {
 };
 
 const RuneLook& runeLook(int tier);
-
-/// Sparks and a burst of light over the box, with the picture `word` of res/Panel/MainPanel/.
-void playForgeFlash(const engine::Node* box, std::string_view word);
