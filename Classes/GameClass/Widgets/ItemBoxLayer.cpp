@@ -5,6 +5,7 @@
 #include "GameClass/DBData/ItemDBData.h"
 #include "GameClass/DBData/UserDBData.h"
 #include "GameClass/Tools/Feedback.h"
+#include "engine/core/Format.h"
 
 using namespace engine;
 
@@ -75,6 +76,7 @@ void ItemBoxLayer::refresh() {
     setSize({maxColumn * itemSize.width, maxRow * itemSize.height});
     for (int i = 0; i < count; ++i) {
         itemBoxs[i]->setPosition(cellPosition(i));
+        itemBoxs[i]->setName(format("itemBox%d", i + 1));
         itemBoxs[i]->setLock(false);
     }
     layOutEmptyCells();
@@ -95,6 +97,7 @@ void ItemBoxLayer::layOutEmptyCells() {
     for (int i = 0; i < empty; ++i) {
         ItemBox* box = add(spareItemBoxs[i].get());
         box->setPosition(cellPosition(first + i));
+        box->setName({});
         box->setItemDB(nullptr);
         box->setLock(i >= open);
     }

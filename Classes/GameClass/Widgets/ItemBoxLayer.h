@@ -32,7 +32,7 @@ public:
     void removeItemBox(const ItemDB* item);
     void refresh();
 
-    /// The boxes that were given items, in display order.
+    /// The boxes that were given items, in display order and named "itemBox1" onward.
     const std::vector<engine::Strong<ItemBox>>& getItemBoxsVector() const { return itemBoxs; }
     /// An item's box or a locked empty cell; null anywhere else.
     ItemBox* getItemForTouch(const engine::Touch& touch) const;
