@@ -46,7 +46,7 @@ protected:
     static void setStones(int stoneId, int count) {
         ASSERT_TRUE(items()->addItem(items()->getItemByBaseID(stoneId), count - stonesHeld(stoneId)));
     }
-    static void wear(int roleId, int RoleDB::* slot, const ItemDB* item) {
+    static void wear(int roleId, int RoleDB::*slot, const ItemDB* item) {
         hero(roleId).*slot = item->id;
         ASSERT_TRUE(RoleDBData::sharedInstance()->update(&hero(roleId)));
     }

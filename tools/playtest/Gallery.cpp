@@ -14,8 +14,10 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {"title", showTitleScreens}, {"poses", showPoseSheets},   {"battle", showBattleScreens},
-    {"maps", showMaps},          {"daily", showDailyScreens}, {"hub", showHubScreens}, {"workshop", showWorkshopScreens},
+    {"title", showTitleScreens},       {"poses", showPoseSheets},
+    {"battle", showBattleScreens},     {"maps", showMaps},
+    {"daily", showDailyScreens},       {"hub", showHubScreens},
+    {"workshop", showWorkshopScreens},
 };
 
 }  // namespace

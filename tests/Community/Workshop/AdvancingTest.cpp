@@ -48,7 +48,8 @@ TEST_F(AdvancingTest, NothingIsSpentWithoutStonesOrARecordOrAtTheTop) {
     setStones(53, 2);
     open(kBuildAdvanced);
     game.tap("strengthBtn");
-    EXPECT_TRUE(game.waitUntil([&] { return game.logged(localized("Advanced failed,No enough %s", "Moss Stone")); }));
+    EXPECT_TRUE(
+        game.waitUntil([&] { return game.logged(localized("Advanced failed,No enough %s", "Moss Stone")); }));
 
     setStones(54, 2);
     table().advanced.erase(0);
@@ -87,7 +88,8 @@ TEST_F(AdvancingTest, MissingStonesAreCompoundedAndThePlayerComesBackToTheSameIt
 TEST_F(AdvancingTest, ATabTapForgetsTheWayBack) {
     setStones(53, 6);
     open(kBuildAdvanced);
-    for (const char* name : {"strengthBtn", "confirmBtn", "enchantTab", "compoundTab", "strengthBtn"}) tap(name);
+    for (const char* name : {"strengthBtn", "confirmBtn", "enchantTab", "compoundTab", "strengthBtn"})
+        tap(name);
     EXPECT_EQ(stonesHeld(54), 2);
     EXPECT_TRUE(game.find("stone54"));
 }

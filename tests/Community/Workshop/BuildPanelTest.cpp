@@ -27,7 +27,8 @@ TEST_F(BuildPanelTest, TheBagPutsTheBestUsableImprovementOfEachKindFirst) {
     ItemDB* highPet = piece(kPet, 11, 0);
 
     EXPECT_THAT(wornItems(hero(1)), ElementsAre(sword.get(), wornArmour));
-    EXPECT_THAT(workshopBag(hero(1)), ElementsAre(betterSword, trousers, highSword, weakSword, highPet, equalArmour));
+    EXPECT_THAT(workshopBag(hero(1)),
+                ElementsAre(betterSword, trousers, highSword, weakSword, highPet, equalArmour));
 }
 
 TEST_F(BuildPanelTest, TabsAndCodesChooseWhatIsShownAndWorkedOn) {

@@ -6,7 +6,9 @@ namespace {
 
 class CompoundingTest : public WorkshopTest {
 protected:
-    static std::vector<int> stones() { return {stonesHeld(53), stonesHeld(54), stonesHeld(55), stonesHeld(56)}; }
+    static std::vector<int> stones() {
+        return {stonesHeld(53), stonesHeld(54), stonesHeld(55), stonesHeld(56)};
+    }
 };
 
 }  // namespace
@@ -62,7 +64,8 @@ TEST_F(CompoundingTest, NoChangeDuringARunMakesAStepUseMoreThanIsHeld) {
     setStones(53, 27);
     open(kBuildCompound);
     tap("stone56");
-    for (const char* name : {"strengthBtn", "stone54", "addButton", "path1", "stone55", "addButton"}) game.tap(name);
+    for (const char* name : {"strengthBtn", "stone54", "addButton", "path1", "stone55", "addButton"})
+        game.tap(name);
     game.wait(60);
     EXPECT_THAT(stones(), ElementsAre(0, 0, 0, 1));
 

@@ -21,7 +21,8 @@ TEST_F(EnchantingTest, ADrawFollowsTheWeightsAndStaysBelowItsUpperBound) {
     std::map<int, int> drawn;
     std::set<std::pair<int, int>> bonuses;
     for (int i = 0; i < kDraws; ++i) {
-        const EnhanceSlot rune = drawRune({.goldWeight = 1, .silverWeight = 1, .copperWeight = 1}, kGoodsWeapon).value();
+        const EnhanceSlot rune =
+            drawRune({.goldWeight = 1, .silverWeight = 1, .copperWeight = 1}, kGoodsWeapon).value();
         ++drawn[rune.id];
         bonuses.emplace(rune.percent, rune.flat);
     }
@@ -108,7 +109,9 @@ TEST_F(EnchantingTest, SixLocksAtMostAndTheyBelongToOneItem) {
 }
 
 TEST_F(EnchantingTest, ARefusedRefineCostsNothing) {
-    const auto refuses = [this](const std::string& key) { return game.tap("sophisticationBtn") && toasts(key); };
+    const auto refuses = [this](const std::string& key) {
+        return game.tap("sophisticationBtn") && toasts(key);
+    };
     open(kBuildStrength);
     EXPECT_TRUE(refuses("Weapon has not enchant,nothing to sophistication"));
 

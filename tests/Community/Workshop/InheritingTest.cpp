@@ -74,7 +74,9 @@ TEST_F(InheritingTest, ThePairIsOfOneKindAndOutlastsTabsUntilABoxIsTapped) {
     EXPECT_EQ(gold(), kPurse);
 
     for (const char* name : {"enchantTab", "inheritTab", "heroTab2", "heroTab1"}) tap(name);
-    const auto isMarked = [this](const char* name) { return static_cast<ItemBox*>(game.find(name))->getLock(); };
+    const auto isMarked = [this](const char* name) {
+        return static_cast<ItemBox*>(game.find(name))->getLock();
+    };
     EXPECT_TRUE(isMarked(kWorn) && isMarked(kSpare));
     tap("preItemBox");
     EXPECT_FALSE(isMarked(kWorn));

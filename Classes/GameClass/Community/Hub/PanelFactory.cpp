@@ -17,9 +17,9 @@ MainPanelLayer* build(_PanelData* data) {
 }
 
 const std::map<int, MainPanelLayer* (*)(_PanelData*)> kPanelClasses{
-    {kPanelCopy, build<CopyPanelLayer>},       {kPanelBuild, build<BuildPanelLayer>}, {kPanelTask, build<TaskPanelLayer>},
-    {kPanelChest, build<ChestPanelLayer>},     {kPanelShop, build<ShopPanelLayer>},
-    {kPanelSpecial, build<SpecialPanelLayer>},
+    {kPanelCopy, build<CopyPanelLayer>}, {kPanelBuild, build<BuildPanelLayer>},
+    {kPanelTask, build<TaskPanelLayer>}, {kPanelChest, build<ChestPanelLayer>},
+    {kPanelShop, build<ShopPanelLayer>}, {kPanelSpecial, build<SpecialPanelLayer>},
 };
 
 }  // namespace
