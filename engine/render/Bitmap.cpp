@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/render/SdlHandle.h"
 
 namespace engine {
@@ -59,6 +57,12 @@ std::optional<ImageHeader> jpegHeader(std::string_view segments) {
     return std::nullopt;
 }
 
+SdlHandle<SDL_Surface> surfaceOver(Bitmap& bitmap) {
+    return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
+        bitmap.pixels.data(), bitmap.width, bitmap.height, 32, bitmap.width * static_cast<int>(sizeof(Color)),
+        SDL_PIXELFORMAT_RGBA32));
+}
+
 }  // namespace
 
 std::optional<ImageHeader> readImageHeader(std::string_view bytes) {
@@ -78,21 +82,16 @@ std::optional<Bitmap> decodeImage(std::string_view bytes) {
 }
 
 std::optional<Bitmap> bitmapOf(SDL_Surface& surface) {
-    const SdlHandle<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return std::nullopt;
-    Bitmap bitmap(rgba->w, rgba->h);
-    const auto* row = static_cast<const char*>(rgba->pixels);
-    for (int y = 0; y < bitmap.height; ++y, row += rgba->pitch) {
-        std::memcpy(&bitmap.at(0, y), row, sizeof(Color) * bitmap.width);
-    }
+    Bitmap bitmap(surface.w, surface.h);
+    const SdlHandle<SDL_Surface> target = surfaceOver(bitmap);
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    if (!target || SDL_BlitSurface(&surface, nullptr, target.get(), nullptr) != 0) return std::nullopt;
     return bitmap;
 }
 
 bool savePng(const Bitmap& bitmap, const std::string& path) {
     // SDL asks for a changeable buffer although saving only reads it.
-    const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Color*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
-        bitmap.width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32));
+    const SdlHandle<SDL_Surface> surface = surfaceOver(const_cast<Bitmap&>(bitmap));
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

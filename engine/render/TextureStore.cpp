@@ -19,13 +19,21 @@ void makeGrey(Bitmap& bitmap) {
     }
 }
 
+void premultiply(Bitmap& bitmap) {
+    for (Color& pixel : bitmap.pixels) {
+        if (pixel.a != SDL_ALPHA_OPAQUE) pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
+    }
+}
+
 /// With its edge pixels repeated once, so that filtering never reads a neighbour on the page.
 Bitmap bordered(const Bitmap& bitmap) {
     Bitmap result(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < result.height; ++y) {
         const int row = std::clamp(y - 1, 0, bitmap.height - 1);
-        for (int x = 0; x < result.width; ++x)
-            result.at(x, y) = bitmap.at(std::clamp(x - 1, 0, bitmap.width - 1), row);
+        std::copy_n(&bitmap.pixels[static_cast<std::size_t>(row) * bitmap.width], bitmap.width,
+                    &result.at(1, y));
+        result.at(0, y) = result.at(1, y);
+        result.at(result.width - 1, y) = result.at(result.width - 2, y);
     }
     return result;
 }
@@ -48,9 +56,7 @@ const Texture::Placement& TextureStore::place(Texture& texture, bool grey) {
     placement = {};
     if (auto bitmap = texture.fetchPixels()) {
         if (grey) makeGrey(*bitmap);
-        if (premultiply_) {
-            for (Color& pixel : bitmap->pixels) pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
-        }
+        if (premultiply_) premultiply(*bitmap);
         const bool small = std::max(bitmap->width, bitmap->height) <= kLongestSharedSide &&
                            bitmap->width * bitmap->height <= kLargestSharedArea;
         placement = small ? share(*bitmap) : isolate(*bitmap, texture);

@@ -11,6 +11,7 @@ using Arguments = std::vector<std::string>;
 
 bool runScript(Playtest& game, const Arguments& arguments);
 bool runCheck(Playtest& game, const Arguments& arguments);
+bool runTrips(Playtest& game, const Arguments& arguments);
 bool runGallery(Playtest& game, const Arguments& arguments);
 bool runBench(Playtest& game, const Arguments& arguments);
 

@@ -22,10 +22,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"script", "FILE|-", runScript},
-    {"check", "", runCheck},
-    {"gallery", "DIR [SECTION]", runGallery},
-    {"bench", "[MONSTERS]", runBench},
+    {"script", "FILE|-", runScript},          {"check", "", runCheck},           {"trips", "COUNT", runTrips},
+    {"gallery", "DIR [SECTION]", runGallery}, {"bench", "[MONSTERS]", runBench},
 };
 
 bool parseClock(const std::string& text, DateTime& clock) {
