@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "tests/support/BattleSceneTest.h"
+#include "tools/playtest/bot/Thumbs.h"
+#include "tools/playtest/bot/Walking.h"
 
 using namespace engine;
 
@@ -20,22 +22,15 @@ protected:
         copy->recomRoleId = kGiant;
         if (!enterCopy(game, copy)) return false;
         const auto done = [&] { return battle()->battleState == kBattleOver || shows("returnBtn"); };
-        for (int frame = 0; frame < 180 * kSecond && !done() && !hero()->isDead(); ++frame) step();
-        steer("");
+        for (int frame = 0; frame < 180 * kSecond && !done() && !hero()->isDead(); frame += kTurnFrames) {
+            hero()->canBeHit = false;
+            walkTowards(game, thumbs_, strikeOrFindMonster().value_or(wayOn()));
+        }
+        thumbs_.letGo();
         return done();
     }
 
 private:
-    void step() {
-        hero()->HP = hero()->maxHP;
-        const Vec2 before = hero()->position();
-        const float goal = strikeOrFindMonster().value_or(nextWaveX());
-        steer(std::abs(goal - before.x) < 10 ? "" : goal > before.x ? "D" : "A");
-        game.wait(1);
-        const bool blocked = !held_.empty() && hero()->position().x == before.x;
-        if (blocked && hero()->moveSpeed.y <= 0) game.hit("K");
-    }
-
     /// Kills the first living monster if it is within reach, and says where it stands.
     static std::optional<float> strikeOrFindMonster() {
         for (PersonBase* monster : battle()->monsters) {
@@ -48,19 +43,7 @@ private:
         return std::nullopt;
     }
 
-    static float nextWaveX() {
-        const Wave_t* wave = battle()->getWaveByWaveID(battle()->waveID);
-        return wave ? wave->startRect.x : hero()->position().x;
-    }
-
-    void steer(const std::string& key) {
-        if (key == held_) return;
-        if (!held_.empty()) game.release(held_);
-        if (!key.empty()) game.press(key);
-        held_ = key;
-    }
-
-    std::string held_;
+    Thumbs thumbs_{game, Thumbs::kKeys};
 };
 
 TEST_F(StageGround, TheGiantCrossesEveryStoryAndSpecialMap) {

@@ -13,6 +13,7 @@ bool runScript(Playtest& game, const Arguments& arguments);
 bool runCheck(Playtest& game, const Arguments& arguments);
 bool runTrips(Playtest& game, const Arguments& arguments);
 bool runGallery(Playtest& game, const Arguments& arguments);
+bool runCampaign(Playtest& game, const Arguments& arguments);
 bool runBench(Playtest& game, const Arguments& arguments);
 
 /// Prints the reason and returns false.

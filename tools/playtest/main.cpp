@@ -22,8 +22,12 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"script", "FILE|-", runScript},          {"check", "", runCheck},           {"trips", "COUNT", runTrips},
-    {"gallery", "DIR [SECTION]", runGallery}, {"bench", "[MONSTERS]", runBench},
+    {"script", "FILE|-", runScript},
+    {"check", "", runCheck},
+    {"gallery", "DIR [SECTION]", runGallery},
+    {"campaign", "[--until D-C-N] [--no-upgrades] [--hero N] [--trials]", runCampaign},
+    {"bench", "[MONSTERS]", runBench},
+    {"trips", "COUNT", runTrips},
 };
 
 bool parseClock(const std::string& text, DateTime& clock) {

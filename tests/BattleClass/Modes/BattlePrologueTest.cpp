@@ -4,7 +4,8 @@
 #include "GameClass/DBData/ItemDBData.h"
 #include "engine/core/Settings.h"
 #include "tests/support/BattleSceneTest.h"
-#include "tests/support/Thumbs.h"
+#include "tools/playtest/bot/Fighter.h"
+#include "tools/playtest/bot/Thumbs.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_P(Prologue, TeachesEveryLessonInTurnAndEndsInTheResult) {
 
     ItemDBData::sharedInstance()->addItem(potionStack(kItemIdHpPotion), 1);
     hero()->HP = hero()->maxHP / 2;  // The potion hint would stop the prologue for good.
-    ASSERT_TRUE(thumbs.playToTheEnd());
+    ASSERT_EQ(Fighter(game, thumbs).play().result, Fight::kWon);
     for (const char* hidden :
          {"tipStr", "gesture", "xueping", "lanping", "changeRole", "skill2", "againBtn"}) {
         EXPECT_FALSE(shows(hidden)) << hidden;

@@ -8,7 +8,8 @@
 #include "engine/scene/Director.h"
 #include "tests/support/BattleSceneTest.h"
 #include "tests/support/FaultyDisk.h"
-#include "tests/support/Thumbs.h"
+#include "tools/playtest/bot/Fighter.h"
+#include "tools/playtest/bot/Thumbs.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -34,7 +35,8 @@ std::string firstStageOutcome(std::uint64_t seed) {
     game.launch();
     skipIntroductions();
     EXPECT_TRUE(enterCopy(game, ConfigManager::sharedInstance()->getCopy(1, 1, 1)));
-    EXPECT_TRUE(Thumbs(game, Thumbs::kFingers).playToTheEnd());
+    Thumbs thumbs(game, Thumbs::kFingers);
+    EXPECT_EQ(Fighter(game, thumbs).play().result, Fight::kWon);
     EXPECT_EQ(battle()->waveID, std::ssize(battle()->mission->waves) + 1);
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
     return format("%d s, %d HP, %d gold, at %f", battle()->missionTime, battle()->hero->HP,

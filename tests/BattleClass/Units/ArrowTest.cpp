@@ -63,6 +63,15 @@ TEST_F(Arrows, FlyTheWayTheShooterFacesThroughOpenBlocksAndStickInWalls) {
     waitUntilAllAreGone();
 }
 
+TEST_F(Arrows, ReachASolidTrap) {
+    Trap_t& barricade = addTrap(kHeroX + 303, -1);
+    barricade.type = barricade.canBeHit = 1;
+    start();
+    shoot(hero);
+    waitUntilAllAreGone();
+    EXPECT_LT(battle->traps.at(0)->HP, 1000);
+}
+
 TEST_F(Arrows, VanishWithTheirShooter) {
     record().speedX = 1;
     start();

@@ -80,7 +80,9 @@ void BattleLayer::placeTrap(const Trap_t& placement) {
     traps.push_back(trap);
     if (placement.type != 1) return;
     const Rect body = trap->getBodyRect();
-    const Obstacles_t block{.rect = body, .startPos = body.origin(), .endPos = body.origin()};
+    // Being open to one kind opens it to projectiles, which would otherwise stop short of the trap itself.
+    const Obstacles_t block{
+        .rect = body, .monsterType = {kUnitTrap}, .startPos = body.origin(), .endPos = body.origin()};
     trap->trapObstacle = landNode->add(Obstacles::create(&block));
     trapObstacles.push_back(trap->trapObstacle);
 }
