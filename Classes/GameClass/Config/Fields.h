@@ -31,8 +31,9 @@ using Fields = std::vector<Field<Record>>;
 template <class Record, class Described>
 void readInto(const Element& element, const Fields<Described>& list, Record& record) {
     for (const auto* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
+        const std::string_view name = attribute->Name();
         for (const Field<Described>& field : list) {
-            if (field.name == attribute->Name()) field.set(record, attribute->Value());
+            if (field.name == name) field.set(record, attribute->Value());
         }
     }
 }
