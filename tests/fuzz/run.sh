@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes one reader (see Readers.h). Needs clang-14 and libclang-rt-14-dev besides the test packages.
-# Usage: tests/fuzz/run.sh READER [SECONDS]. Add what it finds to FoundTest.cpp.
+# Usage: tests/fuzz/run.sh READER [SECONDS]. Add what it finds to HardInputsTest.cpp.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export READER=$1
