@@ -15,7 +15,7 @@ std::string formatList(std::string_view pattern, std::initializer_list<FormatArg
     try {
         return fmt::vsprintf(fmt::string_view(pattern), fmt::printf_args(store));
     } catch (const fmt::format_error& error) {
-        expect(false, "the pattern \"" + std::string(pattern) + "\" does not fit: " + error.what());
+        reportFailedAssertion("the pattern \"" + std::string(pattern) + "\" does not fit: " + error.what());
         return std::string(pattern);
     }
 }

@@ -30,11 +30,9 @@ void logLine(std::string_view text) {
     if (hostSetup().log) hostSetup().log(text);
 }
 
-bool expect(bool condition, std::string_view message, SourcePlace place) {
-    if (condition) return true;
+void reportFailedAssertion(std::string_view message, SourcePlace place) {
     record(Fault::Kind::Assertion, format("Assert failed: %s", message));
     logLine(format("%s function:%s line:%d", place.file, place.function, place.line));
-    return false;
 }
 
 void reportBadResource(std::string_view path, std::string_view reason) {

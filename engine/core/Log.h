@@ -20,8 +20,15 @@ struct SourcePlace {
 
 void logLine(std::string_view text);
 
-/// When the condition is false, logs "Assert failed: " with the message and the place. Returns the condition.
-bool expect(bool condition, std::string_view message, SourcePlace place = {});
+/// Logs "Assert failed: " with the message and the place.
+void reportFailedAssertion(std::string_view message, SourcePlace place = {});
+
+/// Reports the message when the condition is false, and returns the condition. Inline, so that the compiler
+/// and the linter see what it guards.
+inline bool expect(bool condition, std::string_view message, SourcePlace place = {}) {
+    if (!condition) reportFailedAssertion(message, place);
+    return condition;
+}
 
 /// Logs that a file is missing or malformed; the same report is logged only once.
 void reportBadResource(std::string_view path, std::string_view reason);

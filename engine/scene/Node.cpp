@@ -138,7 +138,7 @@ Node* Node::descendantNamed(std::string_view name) const {
 }
 
 Node* Node::standIn(Node* blank, std::string_view path) {
-    expect(false, format("the node \"%s\" has no child \"%s\" of the right kind", name_, path));
+    reportFailedAssertion(format("the node \"%s\" has no child \"%s\" of the right kind", name_, path));
     blank->setName(std::string(path));
     blank->setVisible(false);
     return add(blank);

@@ -160,12 +160,12 @@ void BitmapLabel::setStrip(std::string_view image, Size cell, char first) {
     strip_ = loadPicture(image);
     cell_ = cell;
     first_ = first;
-    setText(text_);
+    layOut();
 }
 
 void BitmapLabel::setFont(std::string_view sheet) {
     font_ = loadSheet(sheet);
-    setText(text_);
+    layOut();
 }
 
 Picture BitmapLabel::pictureOf(std::string_view character) const {
@@ -178,7 +178,12 @@ Picture BitmapLabel::pictureOf(std::string_view character) const {
 }
 
 void BitmapLabel::setText(std::string text) {
+    if (text == text_) return;
     text_ = std::move(text);
+    layOut();
+}
+
+void BitmapLabel::layOut() {
     letters_.clear();
     Size size;
     for (const std::string_view character : characters(text_)) {

@@ -73,6 +73,7 @@ protected:
     void draw(DrawList& list, const Transform& toWindow, Color color) const override;
 
 private:
+    void layOut();
     Picture pictureOf(std::string_view character) const;
 
     std::string text_;

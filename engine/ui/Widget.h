@@ -115,7 +115,7 @@ protected:
     void draw(DrawList& list, const Transform& toWindow, Color color) const override;
 
 private:
-    void type(std::string_view text) override;
+    void type(std::string_view typed) override;
     void erase() override;
     void loseKeyboard() override;
     void report(Event event);

@@ -24,7 +24,10 @@ constexpr int kMostStepsAFrame = 5;
 constexpr int kMouseFinger = 0;
 
 std::string keyName(const SDL_Keysym& key) {
-    return key.sym == SDLK_KP_ENTER ? "Return" : SDL_GetKeyName(key.sym);
+    if (key.sym == SDLK_KP_ENTER) return "Return";
+    // A Cyrillic or Greek layout has no J, so its letters go by their places on the keyboard.
+    constexpr SDL_Keycode kLastAscii = 127;
+    return key.sym <= kLastAscii ? SDL_GetKeyName(key.sym) : SDL_GetScancodeName(key.scancode);
 }
 
 class EventPump {

@@ -34,15 +34,15 @@ struct Copy_t {
     std::string path;  ///< A special stage's picture.
 
     // Written while the game runs, never saved.
-    int missionCursor = 0;  ///< Index in `missionId` of the next mission to start.
-    int unlockState = 0;    ///< 0 locked, 1 open, 2 cleared.
-    int todayExtra = 0;     ///< Entries bought with coupons today.
-    int todayUsed = 0;      ///< Entries used today.
+    int missionIndex = 0;      ///< Index in `missionId` of the next mission to start.
+    int openState = 0;         ///< 0 locked, 1 open, 2 cleared.
+    int specialCopyExtra = 0;  ///< Entries bought with coupons today.
+    int specialCopyUsed = 0;   ///< Entries used today.
 };
 
 struct Chapter_t {
     int ID = -1;
-    int unlockState = 0;  ///< Written while the game runs: 0 locked, 1 reached, 2 all cleared.
+    int clearState = 0;  ///< Written while the game runs: 0 locked, 1 reached, 2 all cleared.
     std::string name;
     std::map<int, Copy_t> copies;
 };

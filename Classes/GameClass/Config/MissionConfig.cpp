@@ -25,7 +25,8 @@ void setShowSize(Placement& placement, std::string_view value) {
 }
 
 void setObstacleRect(Obstacles_t& obstacle, std::string_view value) {
-    quad (&Obstacles_t::rect)(obstacle, value);
+    const auto [x, y, width, height] = floats(value);
+    obstacle.rect = {x, y, width, height};
     obstacle.startPos = obstacle.endPos = obstacle.rect.origin();
 }
 

@@ -9,15 +9,22 @@
 namespace {
 
 constexpr char kStrayPercent = '?';
+// Room for "-08.2", but not for a width of a billion characters.
+constexpr size_t kLongestFlags = 5;
+
+bool isLetter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
 
 /// The letters of a text's printf conversions, in order.
 std::string conversionsOf(std::string_view pattern) {
     std::string letters;
     for (size_t at = pattern.find('%'); at != std::string_view::npos; at = pattern.find('%', at + 1)) {
-        at = pattern.find_first_not_of("-+#.0123456789", at + 1);
+        const size_t flags = at + 1;
+        at = pattern.find_first_not_of("-+#.0123456789", flags);
         if (at == std::string_view::npos) return letters + kStrayPercent;
-        if (pattern[at] != '%')
-            letters += pattern[at] >= 'A' && pattern[at] <= 'z' ? pattern[at] : kStrayPercent;
+        if (pattern[at] == '%' && at == flags) continue;
+        letters += isLetter(pattern[at]) && at - flags <= kLongestFlags ? pattern[at] : kStrayPercent;
     }
     return letters;
 }

@@ -60,6 +60,7 @@ bool ItemDBData::readShop() {
 
 bool ItemDBData::insertDataShop(ItemDB* good) {
     if (!itemShopTable().insert(*good)) return false;
+    engine::logLine(engine::format("insertDataShop id=%d", good->id));
     engine::logLine(engine::format("insertDataShop success id=%d", good->id));
     shopItems[good->marketType].push_back(market_.add(*good));
     return true;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kEasyDifficulty = 1;
-constexpr int kFirstSpecialDifficulty = 4;
 constexpr int kOneEntryUsed = 1;
 
 auto keyOf(const MissionDB& result) {
@@ -17,12 +15,11 @@ auto keyOf(const MissionDB& result) {
 }
 
 bool isSpecial(const MissionDB& result) {
-    return result.difficultId >= kFirstSpecialDifficulty;
+    return result.difficultId >= kSpecialDifficulty;
 }
 
 bool isExpired(const MissionDB& result, int today) {
-    return result.difficultId == kFirstSpecialDifficulty && result.chapterId == 1 &&
-           result.timestamp != today;
+    return result.difficultId == kSpecialDifficulty && result.chapterId == 1 && result.timestamp != today;
 }
 
 }  // namespace
@@ -98,7 +95,7 @@ MissionDB* MissionDBData::getMissionDBByCopyData(const Copy_t* copy) {
 MissionDB* MissionDBData::getEasyMaxMissionDB() {
     MissionDB* furthest = nullptr;
     for (auto& [key, result] : missionDBs) {
-        if (result.difficultId == kEasyDifficulty) furthest = &result;
+        if (result.difficultId == kFirstStoryDifficulty) furthest = &result;
     }
     return furthest;
 }

@@ -1,4 +1,4 @@
-/// The empty stacks that a new save starts with: the only stackable goods a player can hold.
+/// The empty stacks that a new save starts with. Any other good gets its stack when it first arrives.
 #pragma once
 
 #include "GameClass/Config/ItemConfig.h"

@@ -16,10 +16,14 @@ const Item_t* baseOf(const ItemDB& item) {
     return ConfigManager::sharedInstance()->getItemConfigByID(item.baseID);
 }
 
-const char* saveFailureText(int type) {
-    if (type == kGoodsPet) return "Error,Save item data,kGoodsPet itemId=%d,save failed";
-    if (type == kGoodsProp) return "Error,Save item data,kGoodsProp itemId=%d,save failed";
-    return "Error,Save item data, kGoodsWeapon itemId=%d,save failed";
+std::string saveFailureText(const ItemDB& item) {
+    if (item.type == kGoodsProp) {
+        const ItemDB* stack = ItemDBData::sharedInstance()->getItemByBaseID(item.baseID);
+        return engine::format("Error,Save item data,kGoodsProp itemId=%d,save failed", stack ? stack->id : 0);
+    }
+    return engine::format(item.type == kGoodsPet ? "Error,Save item data,kGoodsPet itemId=%d,save failed"
+                                                 : "Error,Save item data, kGoodsWeapon itemId=%d,save failed",
+                          item.id);
 }
 
 bool storePiece(ItemDB piece, int n) {
@@ -68,7 +72,7 @@ bool addItemToBag(const ItemDB* item, int n, bool announce) {
         return gained.type == kGoodsProp ? storeGoods(gained, n) : storePiece(gained, n);
     };
     if (isKept && !runExchange(store)) {
-        engine::showMessageBox(engine::format(saveFailureText(gained.type), gained.id), "Bad tips");
+        engine::showMessageBox(saveFailureText(gained), "Bad tips");
         return false;
     }
     if (const Item_t* base = baseOf(gained); base && announce) {

@@ -179,7 +179,7 @@ TEST_F(BattleFlow, AnExitDoorLeadsToTheNextMissionAndTheLastOnePaysOnce) {
     battle()->battleGold = 7;
 
     game.press("D");
-    ASSERT_TRUE(game.waitUntil([&] { return copy->missionCursor == 2; }));
+    ASSERT_TRUE(game.waitUntil([&] { return copy->missionIndex == 2; }));
     EXPECT_EQ(gold(), before + 7);
     game.release("D");
     ASSERT_TRUE(awaitBattle(game));

@@ -81,7 +81,7 @@ TEST_F(BattleMenus, TryingAgainForfeitsTheGoldAndLeavingPaysIt) {
     game.hit("Escape");
     game.hit("Return");
     ASSERT_TRUE(awaitBattle(game));
-    EXPECT_EQ(copy->missionCursor, 1);
+    EXPECT_EQ(copy->missionIndex, 1);
     EXPECT_EQ(gold(), before);
 
     battle()->battleGold = 50;

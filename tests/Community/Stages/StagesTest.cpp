@@ -61,7 +61,7 @@ TEST_F(StagesTest, OnlyTheOpenStageCanBeEntered) {
     tapAndSettle("#10101");
     game.hit("Return");
     ASSERT_EQ(playing(), copy(1, 1, 1));
-    EXPECT_EQ(playing()->missionCursor, 1);
+    EXPECT_EQ(playing()->missionIndex, 1);
     EXPECT_FALSE(MissionDBData::sharedInstance()->getMissionDB(1, 1, 1));
 }
 

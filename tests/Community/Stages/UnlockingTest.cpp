@@ -20,7 +20,7 @@ std::map<int, Difficult_t> smallStory() {
         for (int chapter = 1; chapter <= kChapters; ++chapter) {
             for (int id = 1; id <= kCopies; ++id) {
                 story[difficulty].chapters[chapter].copies[id] = {
-                    .ID = id, .difficultId = difficulty, .chapterId = chapter, .unlockState = kOpen};
+                    .ID = id, .difficultId = difficulty, .chapterId = chapter, .openState = kOpen};
             }
         }
     }
@@ -53,9 +53,8 @@ TEST(UnlockingTest, StagesOpenInOrderAcrossChaptersAndDifficulties) {
         std::string chapters;
         for (const auto& [id, difficulty] : story) {
             for (const auto& [number, chapter] : difficulty.chapters) {
-                chapters += std::to_string(chapter.unlockState);
-                for (const auto& [key, copy] : chapter.copies)
-                    copies[placeOf(copy)] = ".ox"[copy.unlockState];
+                chapters += std::to_string(chapter.clearState);
+                for (const auto& [key, copy] : chapter.copies) copies[placeOf(copy)] = ".ox"[copy.openState];
             }
         }
         EXPECT_EQ(copies, one.copies);

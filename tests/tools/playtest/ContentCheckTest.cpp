@@ -3,6 +3,7 @@
 #include "GameClass/Config/ConfigManager.h"
 #include "tests/support/EditedAssets.h"
 #include "tests/support/EngineTest.h"
+#include "tools/playtest/TempFolder.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -115,6 +116,29 @@ TEST(ContentCheck, NamesTheRecordThatBreaksARule) {
         EXPECT_THAT(before, testing::Not(Contains(HasSubstr(sabotage.fault))));
         EXPECT_THAT(after, Contains(HasSubstr(sabotage.fault)));
     }
+}
+
+TEST(ContentCheck, NamesWhatTheSourcesAskForInVain) {
+    TempFolder sources;
+    sources.write("Sound.cpp", R"cpp(#include "kit/NotAResource.h"
+                                     // loadPicture("kit/remark.png");
+                                     use('"', "a \"b", "%d/%d", "buttons/attack", ".atlas", "%s_%d.atlas", "zub/DeadEffect/");
+                                     use("kit/plate.png", "mp3/getgold2", "BattleUI/head/role%d.png", "num_addHit.png", "effect_gold");
+                                     playSound("levelup");)cpp");
+    sources.write("deep/Lost.h", R"cpp(use("lost/plate.png", "mp3/getgold", "BattleUI/head/lost%02d.png");
+                                       use("num_lost.png", "effect_lost");
+                                       playSound("lost");
+                                       Lost() : ZupLayer("LostLayer") {})cpp");
+
+    Playtest game;
+    std::vector<std::string> faults = checkContent(sources.path());
+    for (const std::string& fault : checkContent()) std::erase(faults, fault);
+    EXPECT_THAT(faults, ElementsAre("deep/Lost.h: line 1: lost/plate.png does not exist",
+                                    HasSubstr("mp3/getgold does"), HasSubstr("lost%02d.png does"),
+                                    HasSubstr("line 2: no sheet has the frame num_lost.png"),
+                                    HasSubstr("effect/effect_lost.plist"), HasSubstr("line 4: lost.mp3"),
+                                    HasSubstr("zub/Panel/LostLayer.zub")));
+    EXPECT_THAT(checkContent(sources.path() + "/none"), Contains(HasSubstr("sources are not there")));
 }
 
 }  // namespace

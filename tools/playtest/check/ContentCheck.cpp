@@ -42,7 +42,7 @@ void checkFiles(Findings& findings) {
 
 }  // namespace
 
-std::vector<std::string> checkContent() {
+std::vector<std::string> checkContent(const std::string& sourceFolder) {
     Findings findings;
     checkTablesParse(findings);
     // An empty table would make every reference into it a fault, and bury the one that matters.
@@ -54,6 +54,7 @@ std::vector<std::string> checkContent() {
                              checkFighters, checkCopies, checkMissions}) {
         rules(findings);
     }
+    checkCode(findings, sourceFolder);
     return findings.faults;
 }
 

@@ -1,4 +1,4 @@
-// Panels, texts, lessons, pet tips, and the sounds that the code names.
+// Panels, texts, lessons and pet tips.
 #include "tools/playtest/check/Subject.h"
 
 namespace check {
@@ -11,21 +11,6 @@ constexpr int kPrologueHints = 6;
 constexpr int kConditionKindUnit = 1000000;
 constexpr int kConditionStageCleared = 2;
 constexpr engine::Vec2 kJoystickPlace{200, 100};
-
-/// The audio service skips a missing sound silently, so nothing else would notice.
-constexpr const char* kSoundsOfTheCode[] = {"levelup",
-                                            "mp3/AddHP",
-                                            "mp3/AddMP",
-                                            "mp3/BattleEnd",
-                                            "mp3/battle_start_effect",
-                                            "mp3/build_sound",
-                                            "mp3/close_return_effect",
-                                            "mp3/dropGolds",
-                                            "mp3/fuhuo",
-                                            "mp3/getgold1",
-                                            "mp3/getgold2",
-                                            "mp3/main_background",
-                                            "mp3/normal_touch_effect"};
 
 void checkPanels(const Subject& table, const PanelConfig& panels) {
     table.requireAll(keysOf(panels.panels), 1, kPanelCount, "panel");
@@ -93,8 +78,6 @@ void checkInterface(Findings& findings) {
     for (const int id : keysOf(config().getPetTipsConfig()->missions)) {
         tips.require(config().getMissionConfigByID(id), "there is no mission %d", id);
     }
-
-    for (const char* sound : kSoundsOfTheCode) Subject(findings, "sounds").requireSound(sound);
 }
 
 }  // namespace check

@@ -37,7 +37,7 @@ void checkPiece(const Subject& subject, const Item_t& item) {
 
 void checkGoods(const Subject& subject, const Item_t& item) {
     const auto stack = std::ranges::find(kSeededStacks, item.ID, &SeededStack::baseID);
-    if (subject.require(stack != std::end(kSeededStacks), "a save has no stack to hold it")) {
+    if (stack != std::end(kSeededStacks)) {
         subject.require(stack->quality == item.quality, "its stack has quality %d", stack->quality);
     }
     // The stone shop divides by the price, and is the one sure source of the stone that cannot be compounded.

@@ -87,5 +87,6 @@ void checkInterface(Findings& findings);
 void checkFighters(Findings& findings);
 void checkCopies(Findings& findings);
 void checkMissions(Findings& findings);
+void checkCode(Findings& findings, const std::string& sourceFolder);
 
 }  // namespace check

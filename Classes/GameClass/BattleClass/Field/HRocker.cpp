@@ -1,13 +1,15 @@
 #include "GameClass/BattleClass/Field/HRocker.h"
 
+#include "engine/core/Format.h"
+
 using namespace engine;
 
 bool HRocker::init(Vec2 center, float touchRadius) {
     centerPos = center;
     radius = touchRadius;
     setSize({2 * radius, 2 * radius});
-    left_ = addSide(-1, "BattleUI/rocker/Zuo", {"A", "Left"});
-    right_ = addSide(1, "BattleUI/rocker/You", {"D", "Right"});
+    left_ = addSide(-1, "BattleUI/rocker/Zuo%d.png", {"A", "Left"});
+    right_ = addSide(1, "BattleUI/rocker/You%d.png", {"D", "Right"});
     steerTowards(centerPos);
 
     const auto release = [this](const Touch&) { steerTowards(centerPos); };
@@ -25,12 +27,12 @@ HRocker::Side HRocker::addSide(int direction, const std::string& picture, std::v
     holder->setPosition(centerPos + Vec2{direction * radius / 2, 0});
     holder->setKeys(std::move(keys));
 
-    const auto addPicture = [&](const char* ending) {
-        Sprite* sprite = holder->add(Sprite::create(picture + ending));
+    const auto addPicture = [&](int look) {
+        Sprite* sprite = holder->add(Sprite::create(format(picture, look)));
         if (sprite->width() > 0) sprite->setScale(radius / sprite->width());
         return sprite;
     };
-    return {addPicture("1.png"), addPicture("2.png")};
+    return {addPicture(1), addPicture(2)};
 }
 
 bool HRocker::onTouchBegan(const Touch& touch) {

@@ -22,19 +22,19 @@ bool startCopy(Copy_t* copy, KSceneType scene) {
         return false;
     }
     ConfigManager::sharedInstance()->getCopyConfig()->setCurrentCopy_t(copy);
-    copy->missionCursor = 0;
+    copy->missionIndex = 0;
     RoleDBData::sharedInstance()->resetRoleBattleAttr();
     startNextMission(scene);
     return true;
 }
 
 bool hasNextMission() {
-    return currentCopy()->missionCursor < std::ssize(currentCopy()->missionId);
+    return currentCopy()->missionIndex < std::ssize(currentCopy()->missionId);
 }
 
 void startNextMission(KSceneType scene) {
     Copy_t* copy = currentCopy();
-    GameManager::sharedInstance()->replaceScene(scene, copy->missionId[copy->missionCursor++]);
+    GameManager::sharedInstance()->replaceScene(scene, copy->missionId[copy->missionIndex++]);
 }
 
 ItemDB* potionStack(int itemId) {

@@ -147,7 +147,7 @@ void CopyPanelLayer::setChapterId(int chapterId) {
 }
 
 void CopyPanelLayer::openCopy(Copy_t* copy, Vec2 popupOrigin) {
-    if (copy->unlockState == kLocked) {
+    if (copy->openState == kLocked) {
         TipsDialogLayer::ask(localized("Tips"), localized("Please complete the previous difficulty firstly"));
     } else if (auto* popup = CopyDetailLayer::create(copy)) {
         popup->startAction(popupOrigin);

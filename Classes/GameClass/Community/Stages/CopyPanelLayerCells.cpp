@@ -17,7 +17,7 @@ constexpr int kStarCount = 3;
 constexpr const char* kCardName = "copyItem";
 constexpr const char* kContentName = "content";
 constexpr const char* kGlowName = "selectEffectSprite";
-/// By `unlockState`.
+/// By `openState`.
 constexpr std::array<Color, 3> kNameColors{{{177, 151, 111}, {211, 128, 1}, kWhite}};
 
 Node* createBanner() {
@@ -51,9 +51,9 @@ void setChapterItemData(Node* banner, const Chapter_t& chapter) {
 }
 
 void setCopyItemData(Node* card, const Copy_t& copy) {
-    const bool locked = copy.unlockState == kLocked;
-    fillStageCard(card, copy, kNameColors[copy.unlockState]);
-    card->part(kGlowName)->setVisible(copy.unlockState == kOpen);
+    const bool locked = copy.openState == kLocked;
+    fillStageCard(card, copy, kNameColors[copy.openState]);
+    card->part(kGlowName)->setVisible(copy.openState == kOpen);
     card->part<Sprite>("copyItemSprite")->setGrey(locked);
     card->part<Sprite>("copyActiveSprite")
         ->setPicture(locked ? "res/Panel/MainPanel/fp_copy_unactive.png"

@@ -28,9 +28,9 @@ bool takeCoupons(int count) {
 bool readTodaysEntries(Copy_t& copy) {
     const MissionDB* record = MissionDBData::sharedInstance()->getMissionDBByCopyData(&copy);
     const int counter = record && record->timestamp == getTodayInteger() ? record->star : 0;
-    copy.todayUsed = counter & kUsedMask;
-    copy.todayExtra = counter >> kExtraShift;
-    return copy.todayUsed < copy.dailyCount + copy.todayExtra;
+    copy.specialCopyUsed = counter & kUsedMask;
+    copy.specialCopyExtra = counter >> kExtraShift;
+    return copy.specialCopyUsed < copy.dailyCount + copy.specialCopyExtra;
 }
 
 int couponsHeld() {
@@ -39,7 +39,7 @@ int couponsHeld() {
 
 bool buyExtraEntry(Copy_t& copy) {
     readTodaysEntries(copy);
-    const int counter = (copy.todayExtra + 1) << kExtraShift | copy.todayUsed;
+    const int counter = (copy.specialCopyExtra + 1) << kExtraShift | copy.specialCopyUsed;
     return runExchange([&] {
         return takeCoupons(copy.couponsPerTimes) &&
                MissionDBData::sharedInstance()->setTodaysCounter(&copy, counter);

@@ -3,7 +3,7 @@
 
 struct Copy_t;
 
-/// Brings the copy's `todayUsed` and `todayExtra` up to date, and tells whether an entry is left.
+/// Brings `specialCopyUsed` and `specialCopyExtra` up to date, and tells whether an entry is left.
 bool readTodaysEntries(Copy_t& copy);
 
 int couponsHeld();

@@ -59,7 +59,7 @@ void SpecialPanelLayer::updateItems() {
     for (const auto& [card, copy] : specialItems) {
         const bool open = readTodaysEntries(*copy);
         card->part<Label>("timesText")
-            ->setText(format("%d/%d", copy->todayUsed, copy->dailyCount + copy->todayExtra));
+            ->setText(format("%d/%d", copy->specialCopyUsed, copy->dailyCount + copy->specialCopyExtra));
         card->part<Label>("enterButton/buttonText")->setColor(open ? kWhite : kGrey);
     }
 }

@@ -18,10 +18,10 @@ public:
                 if (!next) next = first;
             } else {
                 const Chapter_t* below = easier ? findRecord(easier->chapters, id) : nullptr;
-                const bool reached = below && below->unlockState == kCleared;
+                const bool reached = below && below->clearState == kCleared;
                 walkChapter(chapter, reached && previousCleared, reached);
             }
-            previousCleared = chapter.unlockState == kCleared;
+            previousCleared = chapter.clearState == kCleared;
         }
     }
 
@@ -35,17 +35,17 @@ private:
         bool openPending = true;
         for (auto& [id, copy] : chapter.copies) {
             if (isCleared_(copy)) {
-                copy.unlockState = kCleared;
+                copy.openState = kCleared;
                 anyCleared = true;
                 continue;
             }
             const bool open = anyCleared ? openPending : mayStart && !firstUncleared;
-            copy.unlockState = open ? kOpen : kLocked;
+            copy.openState = open ? kOpen : kLocked;
             if (anyCleared || reachedFromBelow) openPending = false;
             if (!firstUncleared) firstUncleared = &copy;
         }
         const bool reached = anyCleared || (reachedFromBelow && firstUncleared);
-        chapter.unlockState = !reached ? kLocked : firstUncleared ? kOpen : kCleared;
+        chapter.clearState = !reached ? kLocked : firstUncleared ? kOpen : kCleared;
         return firstUncleared;
     }
 

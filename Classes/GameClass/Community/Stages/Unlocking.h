@@ -7,10 +7,10 @@
 
 #include "GameClass/Config/CopyConfig.h"
 
-/// The `unlockState` of a copy. For a chapter, open means reached and cleared means wholly cleared.
+/// A copy's `openState`. As a chapter's `clearState`, open means reached and cleared means wholly cleared.
 enum KUnlockState { kLocked = 0, kOpen = 1, kCleared = 2 };
 
-/// Writes the `unlockState` of every story chapter and copy. Copies open one after another; a chapter's first
+/// Writes the state of every story chapter and copy. Copies open one after another; a chapter's first
 /// needs the previous chapter cleared, and also the same chapter on the easier difficulty.
 /// Returns the copy to play next on the first difficulty, or null when that is finished.
 const Copy_t* updateUnlockStates(std::map<int, Difficult_t>& difficulties,
