@@ -120,15 +120,16 @@ TEST(ContentCheck, NamesTheRecordThatBreaksARule) {
 
 TEST(ContentCheck, NamesWhatTheSourcesAskForInVain) {
     TempFolder sources;
-    sources.write("Sound.cpp", R"cpp(#include "kit/NotAResource.h"
-                                     // loadPicture("kit/remark.png");
-                                     use('"', "a \"b", "%d/%d", "buttons/attack", ".atlas", "%s_%d.atlas", "zub/DeadEffect/");
-                                     use("kit/plate.png", "mp3/getgold2", "BattleUI/head/role%d.png", "num_addHit.png", "effect_gold");
-                                     playSound("levelup");)cpp");
-    sources.write("deep/Lost.h", R"cpp(use("lost/plate.png", "mp3/getgold", "BattleUI/head/lost%02d.png");
-                                       use("num_lost.png", "effect_lost");
-                                       playSound("lost");
-                                       Lost() : ZupLayer("LostLayer") {})cpp");
+    sources.write("Whole.cpp", R"(#include "kit/NotAResource.h"
+        // loadPicture("kit/remark.png");
+        use('"', "a \"b", "%d/%d", "buttons/attack", ".atlas", "%s_%d.atlas", "zub/DeadEffect/");
+        use("kit/plate.png", "mp3/getgold2", "BattleUI/head/role%d.png", "num_addHit.png", "effect_gold");
+        playSound("levelup");)");
+    sources.write("deep/Lost.h", R"(use('"', "lost/plate.png", "mp3/getgold", "BattleUI/head/lost%02d.png");
+        use("a \"b", "num_lost.png", "effect_lost");
+        playSound(
+            "lost");
+        Lost() : ZupLayer("LostLayer") {})");
 
     Playtest game;
     std::vector<std::string> faults = checkContent(sources.path());
