@@ -1,12 +1,15 @@
-// `playtest bench [MONSTERS]`: what a frame costs in a crowded fight, with drops, shatter and saves.
+// `playtest bench [MONSTERS]`: what a frame costs in a crowded fight, with drops, shatter and saves, and
+// what it costs to open and scroll a bag of a thousand pieces.
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <numeric>
+#include <optional>
 
 #include "GameClass/BattleClass/Units/HeroSprite.h"
+#include "GameClass/Community/Hub/MainScene.h"
 #include "GameClass/Config/ConfigManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -14,6 +17,8 @@
 #include "engine/scene/Director.h"
 #include "tools/playtest/Battles.h"
 #include "tools/playtest/Commands.h"
+#include "tools/playtest/Panels.h"
+#include "tools/playtest/Pieces.h"
 #include "tools/playtest/Playtest.h"
 
 using namespace engine;
@@ -26,6 +31,8 @@ constexpr int kLogicFrames = 1800;
 constexpr int kDrawnFrames = 300;
 constexpr int kFramesPerTurn = 90;
 constexpr int kFieldWidth = 1420;
+constexpr int kBagPieces = 1000;
+constexpr float kScrollStep = 40;
 
 /// A fight on one screen that never ends: the hero never tires, and every monster that dies is replaced.
 class EndlessFight {
@@ -92,6 +99,39 @@ double mean(const std::vector<double>& times) {
     return std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
 }
 
+/// In milliseconds, drawing included.
+struct BagTimes {
+    double open = 0;  ///< All the work from the first request for the panel to its first picture with the pieces.
+    double scrolledFrame = 0;
+};
+
+std::optional<BagTimes> timeBag(Playtest& game) {
+    if (!openPanel(game, kPanelCopy) || !fillBag(kBagPieces)) return std::nullopt;
+    game.draw();
+
+    const Node* first = nullptr;
+    const std::vector<double> opening = timeFrames(1, [&] {
+        MainScene::_mainScene->showPanel(kPanelRole, 1);
+        game.waitUntil([&] { return (first = game.find("bagScrollView/itemBox1")) != nullptr; });
+        game.draw();
+    });
+    if (!first) return std::nullopt;
+    game.wait(kWarmUpFrames);
+
+    const Rect start = first->boxInWindow();
+    Vec2 finger = start.center();
+    game.down(0, finger);
+    const std::vector<double> scrolling = timeFrames(kDrawnFrames, [&] {
+        finger.y += kScrollStep;
+        game.move(0, finger);
+        game.wait(1);
+        game.draw();
+    });
+    game.up(0);
+    if (first->boxInWindow().y <= start.y) return std::nullopt;
+    return BagTimes{opening.front(), mean(scrolling)};
+}
+
 long peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -121,6 +161,11 @@ bool runBench(Playtest& game, const Arguments& arguments) {
     });
     if (battle()->battleState != kBattleRunning) return fail("the fight ended before the measurement did");
 
+    game.release("J");
+    const std::optional<BagTimes> bag = timeBag(game);
+    if (!bag) return fail("the full bag did not open and scroll");
+
+    std::printf("bag_open_ms=%.1f bag_frame_ms=%.2f ", bag->open, bag->scrolledFrame);
     std::printf("logic_ms=%.3f logic_p99_ms=%.3f frame_ms=%.2f draw_calls=%d peak_mb=%ld\n", mean(logic),
                 logic[logic.size() * 99 / 100], mean(whole), drawCalls, peakMegabytes());
     return true;

@@ -40,6 +40,9 @@ void showMaps(Gallery& gallery);
 // GalleryDaily.cpp
 void showDailyScreens(Gallery& gallery);
 
+// GalleryHeroes.cpp
+void showHeroScreens(Gallery& gallery);
+
 // GalleryHub.cpp
 void showHubScreens(Gallery& gallery);
 

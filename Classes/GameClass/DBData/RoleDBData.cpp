@@ -11,15 +11,20 @@ namespace {
 constexpr const char* kChosenHeroKey = "nowBattleSelectRole";
 
 int skillLevel(const RoleDB& role, int skillId) {
-    switch (skillId % 100) {
-        case 1: return role.skill1;
-        case 2: return role.skill2;
-        case 3: return role.skill3;
-        default: return 0;
-    }
+    const auto level = skillLevelField(skillId);
+    return level ? role.*level : 0;
 }
 
 }  // namespace
+
+int RoleDB::* skillLevelField(int skillId) {
+    switch (skillId % 100) {
+        case 1: return &RoleDB::skill1;
+        case 2: return &RoleDB::skill2;
+        case 3: return &RoleDB::skill3;
+        default: return nullptr;
+    }
+}
 
 bool RoleDBData::getData() {
     if (!roleTable().create() || !reread()) return false;

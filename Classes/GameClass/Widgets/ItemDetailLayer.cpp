@@ -161,11 +161,15 @@ void ItemDetailLayer::setEnableEvent(bool enabled) {
     if (!enabled) return stopListening();
 
     const auto closeIfOutside = [this](const Touch& touch) {
-        if (box().movedBy({0, -height()}).contains(fromWindow(touch.location))) return;
+        if (isUnder(touch)) return;
         playCloseOrReturnSound();
         remove();
     };
     listen({.began = [](const Touch&) { return true; }, .ended = closeIfOutside});
+}
+
+bool ItemDetailLayer::isUnder(const Touch& touch) const {
+    return box().movedBy({0, -height()}).contains(fromWindow(touch.location));
 }
 
 void ItemDetailLayer::setAutoPosition() {

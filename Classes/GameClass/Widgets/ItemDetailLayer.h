@@ -37,6 +37,7 @@ public:
     void setItemCallback(int button);
     /// While on, the card is modal and a touch outside closes it.
     void setEnableEvent(bool enabled);
+    bool isUnder(const engine::Touch& touch) const;
 
     /// Beside the box it was opened for.
     void setAutoPosition();

@@ -28,6 +28,7 @@ inline constexpr int kDialogTag = 999999;
 inline constexpr int kTutorialTag = 9999999;
 
 inline constexpr engine::Color kDimmerColor{0, 0, 0, 155};
+inline constexpr engine::Color kDeepDimmerColor{0, 0, 0, 200};
 
 class ZupLayer : public engine::Node {
 public:

@@ -1,5 +1,7 @@
 #include <map>
 
+#include "GameClass/Community/Heroes/RolePanelLayer.h"
+#include "GameClass/Community/Heroes/SkillPanelLayer.h"
 #include "GameClass/Community/Hub/MainPanelLayer.h"
 #include "GameClass/Community/Market/ChestPanelLayer.h"
 #include "GameClass/Community/Shop/ShopPanelLayer.h"

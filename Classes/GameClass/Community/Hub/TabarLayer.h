@@ -26,6 +26,8 @@ public:
     /// Shows that tab as chosen, without telling the delegate.
     void updateItemToggle(int tag);
     void refresh() { updateItemToggle(currentTag); }
+    /// `tag` if a tab has it, else that of the chosen tab.
+    int tagOrCurrent(int tag) const { return tag >= 1 && tag <= std::ssize(items) ? tag : currentTag; }
     /// Puts or removes the red dot of a hero's tab.
     void setNeedDeal(int tag, bool needDeal);
 
