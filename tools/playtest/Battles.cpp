@@ -5,13 +5,13 @@
 #include "GameClass/BattleClass/Scene/CopyRun.h"
 #include "GameClass/Config/ConfigManager.h"
 #include "engine/core/Settings.h"
+#include "tools/playtest/Lessons.h"
 #include "tools/playtest/Playtest.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kAllLessons = 0b11'1111'1110;
 constexpr float kMonsterSpacing = 40;
 
 }  // namespace
@@ -22,7 +22,7 @@ BattleLayer* battle() {
 
 void skipIntroductions() {
     settings::setBool("XuZhang", true);
-    settings::setInt("tutorialMask", kAllLessons);
+    skipLessons();
     settings::setBool(kPotionHintSeen, true);
 }
 

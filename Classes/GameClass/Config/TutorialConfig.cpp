@@ -24,6 +24,8 @@ const Fields<Steps_t> kStepsFields{
     {"subPanelId", digits(&Steps_t::subPanelId)},
     {"isAutoSteps", digits(&Steps_t::isAutoSteps)},
     {"pointType", digits(&Steps_t::pointType)},
+    {"text", text(&Steps_t::text)},
+    {"follows", text(&Steps_t::follows)},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ inline constexpr int kItemDetailTag = 59999;
 inline constexpr int kFlyingGainZ = 60000;
 inline constexpr int kDialogTag = 999999;
 inline constexpr int kTutorialTag = 9999999;
+inline constexpr int kHubPopupTags[] = {kBulkSellTag, kCopyDetailTag, kDrawResultTag, kExtraEntryTag, kItemDetailTag, kDialogTag};
 
 inline constexpr engine::Color kDimmerColor{0, 0, 0, 155};
 inline constexpr engine::Color kDeepDimmerColor{0, 0, 0, 200};

@@ -8,8 +8,6 @@ constexpr int kPanelCount = 8;
 constexpr int kHeroPanels[] = {2, 3, 4};
 constexpr int kLastLesson = 9;
 constexpr int kPrologueHints = 6;
-constexpr int kConditionKindUnit = 1000000;
-constexpr int kConditionStageCleared = 2;
 constexpr engine::Vec2 kJoystickPlace{200, 100};
 
 void checkPanels(const Subject& table, const PanelConfig& panels) {
@@ -45,8 +43,8 @@ void checkLesson(const Subject& subject, const Tutorial_t& lesson) {
     for (const auto& [id, step] : lesson.steps) {
         if (step.panelId > 0) subject.part("step", id).requirePanel(step.panelId);
     }
-    if (lesson.condition / kConditionKindUnit == kConditionStageCleared) {
-        const int uid = lesson.condition % kConditionKindUnit;
+    if (lesson.conditionKind() == kTutorialCondCopy) {
+        const int uid = lesson.conditionValue();
         subject.require(config().getCopy(uid / 10000, uid / 100 % 100, uid % 100), "there is no stage %d",
                         uid);
     }

@@ -1,6 +1,7 @@
 #include "GameClass/Community/Hub/MainScene.h"
 
 #include "GameClass/Community/Hub/RedDots.h"
+#include "GameClass/Community/Tutorial/TutorialManager.h"
 #include "GameClass/Config/ConfigManager.h"
 #include "GameClass/DBData/RoleDBData.h"
 #include "GameClass/Tools/AudioResource.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr const char* kSwitchTimer = "MainScene";
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kRestingButtonScale = 0.95f;
-constexpr int kPendingLesson = 0;
 
 const std::map<int, bool (*)()> kRedDotRules{
     {kPanelRole, refreshBagFlags},
@@ -138,7 +138,7 @@ void MainScene::showPanel(_PanelData* data) {
 }
 
 void MainScene::finishPanelSwitch() {
-    runLesson(kPendingLesson);
+    runLesson(kTutorialNext);
     currentPanel->layer->showPanel(currentPanel);
     input().setEnabled(true);
 }
@@ -166,4 +166,6 @@ void MainScene::setCurrentMenuItem(int panelId) {
     }
 }
 
-void MainScene::runLesson(int /*lesson*/) {}
+void MainScene::runLesson(int lesson) {
+    TutorialManager::getInstance()->runTuturial(static_cast<kTutorialIdMask>(lesson));
+}
