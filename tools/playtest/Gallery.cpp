@@ -17,7 +17,8 @@ constexpr Section kSections[] = {
     {"title", showTitleScreens},       {"poses", showPoseSheets},
     {"battle", showBattleScreens},     {"maps", showMaps},
     {"daily", showDailyScreens},       {"hub", showHubScreens},
-    {"workshop", showWorkshopScreens},
+    {"workshop", showWorkshopScreens}, {"heroes", showHeroScreens},
+    {"lessons", showLessons},
 };
 
 }  // namespace

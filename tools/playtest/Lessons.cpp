@@ -50,10 +50,14 @@ bool followLessons(Playtest& game) {
 void returnToHub(Playtest& game, int wins) {
     MissionDBData* results = MissionDBData::sharedInstance();
     for (int won = 0; won < wins; ++won) {
-        const MissionDB result{.difficultId = 1, .chapterId = 1 + won / kStagesInChapter, .copyId = 1 + won % kStagesInChapter, .star = 3};
+        const MissionDB result{.difficultId = 1,
+                               .chapterId = 1 + won / kStagesInChapter,
+                               .copyId = 1 + won % kStagesInChapter,
+                               .star = 3};
         if (results->getMissionDB(result.difficultId, result.chapterId, result.copyId)) continue;
         results->insertData(&result);
         UserDBData::sharedInstance()->addExp(kStageExp);
+        UserDBData::sharedInstance()->addAchievementRecord(kAchieveCopyClear, 1);
     }
     GameManager::sharedInstance()->replaceScene(kSceneMain, 1);
     game.wait(1);

@@ -19,9 +19,10 @@ MainPanelLayer* build(_PanelData* data) {
 }
 
 const std::map<int, MainPanelLayer* (*)(_PanelData*)> kPanelClasses{
-    {kPanelCopy, build<CopyPanelLayer>}, {kPanelBuild, build<BuildPanelLayer>},
-    {kPanelTask, build<TaskPanelLayer>}, {kPanelChest, build<ChestPanelLayer>},
-    {kPanelShop, build<ShopPanelLayer>}, {kPanelSpecial, build<SpecialPanelLayer>},
+    {kPanelCopy, build<CopyPanelLayer>},   {kPanelRole, build<RolePanelLayer>},
+    {kPanelSkill, build<SkillPanelLayer>}, {kPanelBuild, build<BuildPanelLayer>},
+    {kPanelTask, build<TaskPanelLayer>},   {kPanelChest, build<ChestPanelLayer>},
+    {kPanelShop, build<ShopPanelLayer>},   {kPanelSpecial, build<SpecialPanelLayer>},
 };
 
 }  // namespace
