@@ -115,6 +115,15 @@ bool isInvisible(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+/// Wayland cannot be reached without one of these, and its library would print a line of its own to say so.
+void skipAbsentWayland() {
+    const bool reachable =
+        SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("WAYLAND_SOCKET");
+    if (!reachable && SDL_GetPlatform() == std::string_view("Linux")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+}
+
 }  // namespace
 
 struct Window::Parts {
@@ -141,6 +150,8 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        skipAbsentWayland();
     }
     auto parts = std::make_unique<Parts>();
     if (!parts->video.started || (!options.offscreen && isInvisible(SDL_GetCurrentVideoDriver()))) {

@@ -29,7 +29,8 @@ eventually() { # WHAT COMMAND...
 refuses 2 "unknown option --fast" "$game" --fast
 refuses 2 "needs WxH" "$game" --size 12
 refuses 2 "no asset folder" "$game" --assets "$work/none"
-refuses 1 "playtest" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --save "$work/save"
+refuses 1 "playtest" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game" --save "$work/save"
+[ "$(wc -l <"$work/refusal.log")" = 1 ] || fail "a missing display is told in one line"
 
 "$game" --save "$work/save" 2>"$work/game.log" &
 running=$!
