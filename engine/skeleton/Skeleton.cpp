@@ -71,6 +71,9 @@ Rect Skeleton::slotBox(std::string_view slot) const {
 }
 
 void Skeleton::draw(DrawList& list, const Transform& toWindow, Color color) const {
+    for (std::uint8_t* channel : {&color.r, &color.g, &color.b}) {
+        *channel = static_cast<std::uint8_t>(255 - (255 - *channel) * data_->tintStrength);
+    }
     std::vector<Transform> bones(data_->bones.size());
     for (size_t bone = 0; bone < bones.size(); ++bone) {
         const int parent = data_->bones[bone].parent;

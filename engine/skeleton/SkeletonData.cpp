@@ -110,6 +110,8 @@ public:
         data_.rest.slots.resize(data_.slots.size());
         for (const auto& [name, json] : file.at("animations").items())
             data_.animations[name] = animation(json);
+        if (file.contains("tint")) data_.tintStrength = number(file.at("tint"));
+        require(data_.tintStrength >= 0 && data_.tintStrength <= 1, "the tint is not between 0 and 1");
         return std::move(data_);
     }
 

@@ -78,6 +78,8 @@ public:
     std::map<std::string, Animation, std::less<>> animations;
     /// No keys and no length: the figure as it was drawn.
     Animation rest;
+    /// How much of a tint the figure takes, 0 to 1.
+    float tintStrength = 1;
 };
 
 }  // namespace engine

@@ -132,6 +132,7 @@ void showBattleScreens(Gallery& gallery) {
     Wave_t& bossWave = addWave(arena, {103}, 1550);
     bossWave.startRect = {1150, arena.rolePos.y, 180, 280};
     bossWave.showDoor = 1;
+    bossWave.monsters[0].showTime = 2;  // After the warning, as in the stages.
     if (!enterMission(gallery, arena)) return;
     showFight(gallery);
     showDefeat(gallery);

@@ -147,6 +147,18 @@ TEST_F(SkeletonTest, DrawsPicturesInSlotOrderWithTheNodesTint) {
     EXPECT_EQ(list.quads()[1].blend, Blend::Additive);
 }
 
+TEST_F(SkeletonTest, TakesOnlyItsShareOfATintButFadesInFull) {
+    Skeleton* imp = load("pale", replaced(kImp, "{", R"({"tint": 0.25,)"), kAtlas);
+    imp->setTint({255, 55, 155});
+    imp->setOpacity(100);
+    DrawList list;
+    list.reset({200, 200}, 1);
+    imp->drawTree(list, {}, kWhite);
+
+    ASSERT_EQ(list.quads().size(), 1u);
+    EXPECT_EQ(list.quads()[0].color, (Color{255, 205, 230, 100}));
+}
+
 TEST_F(SkeletonTest, NodesShareDataButNotTime) {
     Skeleton* first = playing("swing", false);
     game.wait(4);

@@ -38,8 +38,8 @@ def write_atlas(out, base, skeleton):
     write_json(out, f"{base}.atlas", {"image": f"{Path(base).name}.png", "pictures": places})
 
 
-def write_skeleton(out, base, skeleton):
-    write_json(out, f"{base}.json", skeleton.document())
+def write_skeleton(out, base, skeleton, **settings):
+    write_json(out, f"{base}.json", skeleton.document() | settings)
     write_atlas(out, base, skeleton)
 
 
@@ -92,7 +92,11 @@ def build_rig(out, path, variant):
         write_atlas(out, f"{base}_{variant}", body)
     if variant:
         return
-    write_skeleton(out, base, body)
+    settings = {}
+    for line in script.lines("tint"):
+        with line.blamed():
+            settings["tint"] = float(line.arguments[0])
+    write_skeleton(out, base, body, **settings)
     for line in script.lines("shatter")[-1:]:
         with line.blamed():
             if line.arguments != ["none"]:

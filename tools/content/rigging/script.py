@@ -8,8 +8,8 @@ from lines import SourceLine, read_lines
 
 SHARED = Path("rigs/shared")
 CUES = ("wave", "gait", "wind", "swing", "hit", "fire", "event", "spawn")
-SETUP = ("bone", "reach", "steady", "cloth", "ribbon", "blade", "variant", "portrait", "density", "art", "effects",
-         "shatter")
+SETUP = ("bone", "reach", "steady", "cloth", "ribbon", "blade", "variant", "portrait", "density", "tint", "art",
+         "effects", "shatter")
 
 
 @dataclass

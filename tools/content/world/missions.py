@@ -19,6 +19,7 @@ GATE_INSET, GATE_SIZE = 520, (180, 280)  # The swirl that starts a fight stands 
 EXIT_INSET = 2 * COLUMN
 AMBUSH_REACH = 640
 OPENING_DELAY, WAVE_DELAY, SPAWN_INTERVAL = 1.5, 0.4, 0.35  # Seconds.
+WARNING_SECONDS = 2  # How long the banner that announces a boss hides the field.
 BODY_REACH = 130  # Half the widest monster: none may start inside a slope.
 LEDGE_CLEARANCE = 210  # Every hero can walk underneath.
 LIFT_TRAVEL = 190
@@ -220,6 +221,8 @@ class MissionWriter:
         monsters = thickened(wave.monsters, self.tuning.density, self.balance)
         far = section.right - 200
         delay = OPENING_DELAY if hero == START_X else WAVE_DELAY
+        if any(map(self.is_boss, monsters)):
+            delay = max(delay, WARNING_SECONDS)
         for index, monster in enumerate(monsters):
             if hero is None:
                 behind = index % 3 == 1
@@ -233,10 +236,12 @@ class MissionWriter:
             self.add_monster(element, monster, x, True, showTime=f"{0.2 * index:g}",
                              showSize=text(x - AMBUSH_REACH, 0, section.right - x + AMBUSH_REACH, self.road.ceiling))
 
+    def is_boss(self, monster):
+        return self.balance.rank(monster) is self.balance.ranks["boss"]
+
     def add_monster(self, parent, monster, x, faces_left, **timing):
-        boss = self.balance.rank(monster) is self.balance.ranks["boss"]
         add(parent, "Monster", **self.monster(monster), bornPos=text(x, self.road.height(x, BODY_REACH)),
-            flipX=int(faces_left), showEffectID=2 if boss else 1, **timing)
+            flipX=int(faces_left), showEffectID=2 if self.is_boss(monster) else 1, **timing)
 
     def monster(self, monster):
         rank = self.balance.rank(monster)

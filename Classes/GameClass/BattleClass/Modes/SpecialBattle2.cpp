@@ -37,7 +37,8 @@ void SpecialBattle2::updateWave() {
 }
 
 void SpecialBattle2::creatWave() {
-    if (specialMode != kEndless) return BattleLayer::creatWave();
+    // Waves that come only once are those of an ordinary battle, with their pose and follow-up.
+    if (specialMode != kEndless) return BattleLayer::creatWave();  // NOLINT(bugprone-parent-virtual-call)
 
     spawnWave(*waveCycle());
     ++waveID;

@@ -53,7 +53,7 @@ BattleLayer::~BattleLayer() {
 bool BattleLayer::init(int missionId) {
     mission = ConfigManager::sharedInstance()->getMissionConfigByID(missionId);
     const Copy_t* copy = currentCopy();
-    if (!mission || !copy) return false;
+    if (!copy) return false;
 
     xuePingLimit = static_cast<int>(copy->canUseCount.x);
     lanPingLimit = static_cast<int>(copy->canUseCount.y);
@@ -61,6 +61,7 @@ bool BattleLayer::init(int missionId) {
     if (copy->difficultId >= kFirstStoryDifficulty && copy->difficultId <= kSpecialDifficulty) {
         SDKManager::getInstance()->staticsEvent(kStaticsCopyStart, getSDKcopyStr());
     }
+    if (!mission) return false;
 
     PersonResLoader* loader = PersonResLoader::sharedInstance();
     loader->setCurrentMission(missionId);

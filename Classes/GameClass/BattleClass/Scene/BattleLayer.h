@@ -210,6 +210,7 @@ private:
     // BattleLayerWaves.cpp
     void updateUnits();
     void creatMonster();
+    const MonsterBorn_t* getBornByBornID(int id) const;
 
     // BattleLayerMap.cpp
     void creatMap();
@@ -221,6 +222,8 @@ private:
     // BattleLayerHeroes.cpp
     /// False when a hero's files are missing or broken.
     bool creatRole();
+    /// Switches to the next hero in turn.
+    void roleChangeClick();
     void arrangePortraits();
     void changeSkillButton();
 
@@ -242,6 +245,7 @@ private:
     void updateSkillButtons();
     void updateButtons(float dt);
     void roleAttack();
+    void roleJump();
     void roleAddHP();
     void roleAddMP();
 
@@ -256,7 +260,7 @@ private:
     // BattleLayerMenus.cpp
     void openModal(const char* layout);
     void onModalButton(const char* name, std::function<void()> action);
-    void closeModal();
+    void continueGame();
     void stopGame();
     void gotoPanel(int panelId, int code);
     void restartGame();

@@ -63,7 +63,7 @@ void showPotionEffect(PersonBase* hero, const char* effectName, const char* soun
 
 void BattleLayer::bindControls() {
     attackBtn = bindButton("attackBtns/attack", Press::Dims, [this] { roleAttack(); });
-    jumpBtn = bindButton("attackBtns/jump", Press::Dims, [this] { hero->actionJumpUp(); });
+    jumpBtn = bindButton("attackBtns/jump", Press::Dims, [this] { roleJump(); });
     skillBtn1 = bindButton("attackBtns/skill1", Press::Plain, [this] { hero->attack(kAttackFirstSkill); });
     skillBtn2 =
         bindButton("attackBtns/skill2", Press::Plain, [this] { hero->attack(kAttackFirstSkill + 1); });
@@ -71,8 +71,7 @@ void BattleLayer::bindControls() {
         bindButton("attackBtns/skill3", Press::Plain, [this] { hero->attack(kAttackFirstSkill + 2); });
     xuepingBtn = bindButton("leftBtns/xueping", Press::Plain, [this] { roleAddHP(); });
     lanpingBtn = bindButton("leftBtns/lanping", Press::Plain, [this] { roleAddMP(); });
-    changeRoleBtn =
-        bindButton("yaogan/changeRole", Press::Dims, [this] { roleChange(hero->roleId() % kRoleCount + 1); });
+    changeRoleBtn = bindButton("yaogan/changeRole", Press::Dims, [this] { roleChangeClick(); });
     for (int role = 1; role <= kRoleCount; ++role) {
         bindButton(format("role%d/Button", role), Press::Plain, [this, role] { roleChange(role); });
     }
@@ -101,6 +100,10 @@ Button* BattleLayer::bindButton(const std::string& path, Press look, std::functi
 void BattleLayer::roleAttack() {
     attackHoldTime = attackHoldInterval;
     hero->attack(nextBlow(*hero));
+}
+
+void BattleLayer::roleJump() {
+    hero->actionJumpUp();
 }
 
 void BattleLayer::updateButtons(float dt) {

@@ -68,6 +68,10 @@ void BattleLayer::roleChange(int roleId) {
     RoleDBData::sharedInstance()->setNowBattleSelectRole(hero->roleId());
 }
 
+void BattleLayer::roleChangeClick() {
+    roleChange(hero->roleId() % kRoleCount + 1);
+}
+
 void BattleLayer::arrangePortraits() {
     for (int slot = 0; slot < kRoleCount; ++slot) {
         Node* portrait = uiRoot->part(format("role%d", (hero->roleId() - 1 + slot) % kRoleCount + 1));

@@ -95,7 +95,7 @@ void BattleLayer::creatHitNum() {
     hitNumLabel = hitNumNode->add(BitmapLabel::create("", "BattleUI/num/num.png", kDigitCell));
     hitNumLabel->setAnchor({1, 0});
     hitNumSprite = hitNumNode->add(Sprite::create(sheetFrame("num_addHit.png")));
-    hitNumSprite->setAnchor({1, 0});
+    hitNumSprite->setAnchor({0.5f, 0});  // The word fills the left half of its picture.
     hitNumSprite->setScale(0.8f);
     hitNumNode->setVisible(false);
 }

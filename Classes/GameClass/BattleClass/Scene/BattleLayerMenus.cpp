@@ -56,7 +56,7 @@ void BattleLayer::onModalButton(const char* name, std::function<void()> action) 
     onButton(modalLayer->part<Button>(name), std::move(action));
 }
 
-void BattleLayer::closeModal() {
+void BattleLayer::continueGame() {
     std::exchange(modalLayer, nullptr)->remove();
     resumeBattle(this);
     coverLayer->setVisible(true);
@@ -67,7 +67,7 @@ void BattleLayer::stopGame() {
     // A finger that was already on the button can be lifted after a hint has stopped the battle.
     if (battleState == kBattlePaused) return;
     openModal("zub/BattleUI/PauseLayer.zub");
-    onModalButton("continueBtn", [this] { closeModal(); });
+    onModalButton("continueBtn", [this] { continueGame(); });
     onModalButton("returnBtn", [this] { goCommunity(); });
 }
 
@@ -112,7 +112,7 @@ void BattleLayer::fuhuoStart() {
     shareFrameCommit();
     grantRevivePotions();
     UserDBData::sharedInstance()->addAchievementRecord(kAchieveRevive, 1);
-    closeModal();
+    continueGame();
 
     // The hero stands, but counts as dead and so cannot be hit until the effect has played. After a time-out
     // the hero may be in mid-blow, and the end of that animation would read as a death.

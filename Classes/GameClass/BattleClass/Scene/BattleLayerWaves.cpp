@@ -67,7 +67,7 @@ void BattleLayer::addMonster(int bornID, Vec2 pos) {
 
 void BattleLayer::creatMonster() {
     for (const MonsterAdd_t& request : std::exchange(monsterAddList, {})) {
-        const MonsterBorn_t* born = findByID(mission->monsters, request.bornID);
+        const MonsterBorn_t* born = getBornByBornID(request.bornID);
         if (!born || !spawns(*born)) continue;
         PersonBase* monster = landNode->add(MonsterSprite::create(born));
         if (!monster) continue;
@@ -81,6 +81,10 @@ void BattleLayer::clearMonster() {
     for (PersonBase* monster : monsters) {
         if (monster->unitType > kUnitHero && !monster->isDead()) monster->actionDie(kDeathByClearing);
     }
+}
+
+const MonsterBorn_t* BattleLayer::getBornByBornID(int id) const {
+    return findByID(mission->monsters, id);
 }
 
 const Wave_t* BattleLayer::getWaveByWaveID(int id) const {

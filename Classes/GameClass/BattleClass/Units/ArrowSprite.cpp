@@ -87,7 +87,7 @@ void ArrowSprite::updateAttack() {
         return;
     }
     if (!ownerPerson->forEachFoe([this](PersonBase& target) { return beAttack(target); })) return;
-    if (!arrowConfig->isPenetrate) burst();
+    if (!arrowConfig->isPenetrate) actionAttack();
     playSound(arrowConfig->attackMusic);
 }
 
@@ -112,7 +112,7 @@ bool ArrowSprite::actionStandy() {
     return true;
 }
 
-void ArrowSprite::burst() {
+void ArrowSprite::actionAttack() {
     isExploding = true;
     endWith("attack");
 }

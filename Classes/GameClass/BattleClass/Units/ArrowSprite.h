@@ -37,7 +37,8 @@ private:
     void updateAttack() override;
     void updatePos() override;
     bool beAttack(PersonBase& target);
-    void burst();
+    /// Bursts.
+    void actionAttack();
     void endWith(const char* animation);
     void finish();
     void pointAlongFlight();

@@ -21,11 +21,13 @@ constexpr int kHeavyBlow = 10;
 
 int trapDamage(const Strike& strike, const Guard& guard) {
     const int divisor = guard.isGiant ? kTrapDivisorForGiant : kTrapDivisor;
-    return saturated(std::int64_t{guard.maxHP} * strike.attack / divisor);
+    const std::int64_t share = std::int64_t{guard.maxHP} * strike.attack / divisor;
+    return saturated(share);
 }
 
 int weaponDamage(const Strike& strike, const Guard& guard) {
-    const auto rolled = std::int64_t{strike.attack} * (kMinRollPercent + engine::random() % kRollSpread) / 100;
+    const auto rolled =
+        std::int64_t{strike.attack} * (kMinRollPercent + engine::random() % kRollSpread) / 100;
     return saturated((rolled * strike.skillFactor - guard.defence) * strike.percent);
 }
 
@@ -40,7 +42,8 @@ Damage rollDamage(const Strike& strike, const Guard& guard) {
     amount = std::max(1, amount);
 
     if (engine::random() % kCritScale >= strike.critChance) return {amount, false};
-    return {saturated(2.0 * amount + strike.critBonus / kCritBonusScale), true};
+    const int bonus = strike.critBonus / kCritBonusScale;
+    return {saturated(2.0 * amount + bonus), true};
 }
 
 std::optional<int> hitPose(int beHitType, KUnitType kind, bool isGiant, KActionType state) {

@@ -44,8 +44,8 @@ bool HeroSprite::init(int roleId) {
 
     // The display may be built after the heroes.
     run(sequence(wait(0.02f), call([this] {
-                     showHealth();
-                     showMana();
+                     updataHPBarRole();
+                     updataMPBarRole();
                  })));
     return true;
 }
@@ -109,7 +109,8 @@ void HeroSprite::heroUpdata() {
 }
 
 void HeroSprite::levelUP() {
-    if (!levelUpEffect) levelUpEffect = add(PersonResLoader::sharedInstance()->createFromFiles("effect/sjtx/SJTX"));
+    if (!levelUpEffect)
+        levelUpEffect = add(PersonResLoader::sharedInstance()->createFromFiles("effect/sjtx/SJTX"));
     if (!levelUpEffect) return;
     levelUpEffect->onComplete([this] { levelUPEnd(); });
     levelUpEffect->play("SJTX", false);
@@ -129,16 +130,21 @@ void HeroSprite::onDeath(int /*cause*/) {
     halt();
 }
 
-void HeroSprite::showHealth() {
-    PersonBase::showHealth();
+void HeroSprite::updataHPBar() {
+    PersonBase::updataHPBar();
+    updataHPBarRole();
+}
+
+void HeroSprite::updataHPBarRole() {
     showGauge(battle_->*kHpBars[roleId() - 1], "hpNum", HP, maxHP);
 }
 
-void HeroSprite::showMana() {
+void HeroSprite::updataMPBarRole() {
     showGauge(battle_->*kMpBars[roleId() - 1], "mpNum", MP, maxMP);
 }
 
 void HeroSprite::showGauge(LoadingBar* bar, const char* textName, int value, int maximum) {
     bar->setPercent(percentOf(value, maximum));
-    battle_->uiRoot->part<Label>(format("role%d/%s", roleId(), textName))->setText(format("%d/%d", value, maximum));
+    battle_->uiRoot->part<Label>(format("role%d/%s", roleId(), textName))
+        ->setText(format("%d/%d", value, maximum));
 }

@@ -30,8 +30,9 @@ private:
     void levelUPEnd();
     float skillFactor(int attackId) const override;
     void onDeath(int cause) override;
-    void showHealth() override;
-    void showMana() override;
+    void updataHPBar() override;
+    void updataHPBarRole();
+    void updataMPBarRole() override;
     void showGauge(engine::LoadingBar* bar, const char* textName, int value, int maximum);
 
     engine::Node* footLight = nullptr;

@@ -167,8 +167,8 @@ protected:
     virtual float skillFactor(int /*attackId*/) const { return 1; }
     virtual void onDeath(int /*cause*/) {}
     /// Shows the health wherever it is shown.
-    virtual void showHealth();
-    virtual void showMana() {}
+    virtual void updataHPBar();
+    virtual void updataMPBarRole() {}
     static float percentOf(int value, int maximum);
     static void playSound(const std::string& name);
 
@@ -191,6 +191,7 @@ private:
     bool enterAction(KActionType next, const std::string& animation, bool loop);
     bool actionAttack(const Attack_t& attack);
     void actionDown();
+    void actionGetUp();
     void animationEnded(float dt);
     bool stunIsOver(float dt);
     void land();

@@ -83,6 +83,10 @@ void PersonBase::actionDown() {
     if (enterAction(kActionDown, "down", false)) halt();
 }
 
+void PersonBase::actionGetUp() {
+    enterAction(kActionGetUp, "getUp", false);
+}
+
 bool PersonBase::actionAttack(const Attack_t& attack) {
     // A dive goes on until the ground ends it; the archer's air shot ends by itself.
     const bool loop = attack.ID == kAttackInAir && !isRole(kRoleArcher);
@@ -128,7 +132,7 @@ void PersonBase::animationEnded(float dt) {
             if (onLand) actionDown();
             break;
         case kActionDown:
-            if (stunIsOver(dt)) enterAction(kActionGetUp, "getUp", false);
+            if (stunIsOver(dt)) actionGetUp();
             break;
         case kActionDie:
             if (isHero()) battle_->HeroDie();

@@ -10,7 +10,8 @@ using namespace engine;
 namespace {
 
 int changedWithin(int value, int change, int maximum) {
-    return static_cast<int>(std::max<std::int64_t>(0, std::min<std::int64_t>(std::int64_t{value} + change, maximum)));
+    return static_cast<int>(
+        std::max<std::int64_t>(0, std::min<std::int64_t>(std::int64_t{value} + change, maximum)));
 }
 
 }  // namespace
@@ -32,15 +33,15 @@ void PersonBase::addHP(int change) {
     if (isDead()) return;
     HP = changedWithin(HP, change, maxHP);
     if (HP == 0) actionDie(kDeathByDamage);
-    showHealth();
+    updataHPBar();
 }
 
 void PersonBase::addMP(int change) {
     MP = changedWithin(MP, change, maxMP);
-    showMana();
+    updataMPBarRole();
 }
 
-void PersonBase::showHealth() {
+void PersonBase::updataHPBar() {
     hpBar->setPercent(percentOf(HP, maxHP));
 }
 

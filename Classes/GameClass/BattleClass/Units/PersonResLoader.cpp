@@ -81,8 +81,8 @@ void PersonResLoader::setCurrentMission(int missionID) {
 
 void PersonResLoader::addNeedLoadResByMonsterID(int monsterID) {
     const Monster_t* monster = ConfigManager::sharedInstance()->getMonsterConfigByID(monsterID);
-    if (engine::expect(monster,
-                       engine::format("addNeedLoadResByMonsterID monsterID=%d monsterData==NULL", monsterID))) {
+    if (engine::expect(
+            monster, engine::format("addNeedLoadResByMonsterID monsterID=%d monsterData==NULL", monsterID))) {
         addNeedLoadResByPersonID(monster->personID);
     }
 }
@@ -117,6 +117,7 @@ bool PersonResLoader::updataLoadRes() {
 
 void PersonResLoader::addSkeletonAnimationData(const SkeletonData& files) {
     if (!curLoaded || curLoaded->contains(files.jsonPath)) return;
+    if (!engine::expect(engine::assetExists(files.atlasPath), "Error reading atlas file.")) return;
     auto data = engine::loadSkeletonData(files.jsonPath, files.atlasPath);
     if (engine::expect(data != nullptr, "Error reading skeleton data file.")) {
         curLoaded->emplace(files.jsonPath, std::move(data));
@@ -131,7 +132,8 @@ engine::Skeleton* PersonResLoader::createSkeletonAnimation(int id) {
     return data ? engine::Skeleton::create(*data) : nullptr;
 }
 
-engine::Skeleton* PersonResLoader::createFromFiles(const std::string& jsonPath, const std::string& atlasPath) {
+engine::Skeleton* PersonResLoader::createFromFiles(const std::string& jsonPath,
+                                                   const std::string& atlasPath) {
     // One skeleton may come in several atlases, but an atlas belongs to one skeleton.
     const auto [entry, isNew] = extras_.try_emplace(atlasPath);
     if (isNew) entry->second = engine::loadSkeletonData(jsonPath, atlasPath);

@@ -55,15 +55,15 @@ void PlacedUnit::faceAndAttack(const Attack_t& chosen) {
     attack(chosen.ID);
 }
 
-void PlacedUnit::showHealth() {
-    PersonBase::showHealth();
+void PlacedUnit::updataHPBar() {
+    PersonBase::updataHPBar();
     if (bossHead) bossHead->setNowHP(HP);
 }
 
 void PlacedUnit::onDeath(int cause) {
     // A boss that is cleared away has health left, and its bars would never leave the screen.
     HP = 0;
-    showHealth();
+    updataHPBar();
     monsterDie(cause);
 
     for (Node* part : children()) part->setVisible(false);

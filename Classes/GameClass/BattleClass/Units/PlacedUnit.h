@@ -18,7 +18,7 @@ protected:
     /// False, and logged, for a monster id that the table lacks.
     bool init(const Placement& placement, Tint tint);
     void onDeath(int cause) override;
-    void showHealth() override;
+    void updataHPBar() override;
 
     /// The stretch of x, in whole units, from which an attack reaches the active hero.
     struct Band {
