@@ -1,7 +1,7 @@
 // `playtest campaign`: the bot plays from the title on, and prints a line for each battle (docs/balance.md).
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <iostream>
 #include <stdexcept>
 
 #include "GameClass/BattleClass/Scene/CopyRun.h"
@@ -64,6 +64,26 @@ const UserDB& player() {
     return *UserDBData::sharedInstance()->userDB;
 }
 
+std::string describeStanding(const Copy_t& stage, int roleId) {
+    RoleDBData* roles = RoleDBData::sharedInstance();
+    return format("level=%d power=%d recomFighting=%d", player().level, roles->getRoleFighting(roles->getRole(roleId)),
+                  stage.recomFighting);
+}
+
+std::string describeOutcome(const Fight& fight) {
+    const BattleLayer& ended = *battle();
+    const bool won = fight.result == Fight::kWon;
+    const int stars = won ? starsEarned(*ended.mission, ended.missionTime, ended.xuePingUseNum) : 0;
+    return format("%-4s stars=%d seconds=%.0f clock=%d/%.0f hurt=%.0f%% potions=%d", won ? "won" : "lost", stars,
+                  fight.frames * kStepSeconds, ended.missionTime, ended.mission->missionStar.x, 100 * fight.healthLost,
+                  RoleDBData::sharedInstance()->getRoleBattleAttr()->xuePingUsed);
+}
+
+std::string describePlace() {
+    const float x = battle()->hero ? battle()->hero->x() : 0;
+    return format("in mission %d, at x %.0f, before wave %d", battle()->mission->ID, x, battle()->waveID);
+}
+
 class Campaign {
 public:
     Campaign(Playtest& game, Plan plan) : game_(game), plan_(std::move(plan)) {}
@@ -118,32 +138,23 @@ private:
         if (!battle()) throw std::runtime_error("no battle began:\n" + game_.tree());
         const Copy_t& stage = *currentCopy();
         const bool isGoal = &stage == *goal();
-        RoleDBData* roles = RoleDBData::sharedInstance();
-        const int level = player().level;
-        const int power = roles->getRoleFighting(roles->getRole(plan_.tactics.lead));
+        const std::string standing = describeStanding(stage, plan_.tactics.lead);
 
-        const Fight fight = Fighter(game_, thumbs_, plan_.tactics).play();
-        if (fight.result == Fight::kStuck) {
-            throw std::runtime_error(format("stuck in %s, mission %d, at x %.0f before wave %d",
-                                            nameOf(stage), battle()->mission->ID, battle()->hero->x(),
-                                            battle()->waveID));
-        }
+        Tactics tactics = plan_.tactics;
+        if (tactics.switches && stage.recomRoleId > 1) tactics.lead = stage.recomRoleId;
+        const Fight fight = Fighter(game_, thumbs_, tactics).play();
+        if (fight.result == Fight::kStuck) throw std::runtime_error("stuck " + describePlace());
         const bool won = fight.result == Fight::kWon;
-        const int stars =
-            won ? starsEarned(*battle()->mission, battle()->missionTime, battle()->xuePingUseNum) : 0;
-        const std::string clock = format("%d/%.0f", battle()->missionTime, battle()->mission->missionStar.x);
-        const int potions = roles->getRoleBattleAttr()->xuePingUsed;
+        if (!won && stage.difficultId == kPrologueDifficulty) throw std::runtime_error("the prologue was lost");
+
+        const std::string outcome = describeOutcome(fight);
         goHome(won);
-        std::printf(
-            "%s %s %-4s stars=%d seconds=%d clock=%s hurt=%.0f%% potions=%d level=%d power=%d "
-            "recomFighting=%d gold=%d\n",
-            nameOf(stage).c_str(), stage.name.c_str(), won ? "won" : "lost", stars, fight.frames / 60,
-            clock.c_str(), 100 * fight.healthLost, potions, level, power, stage.recomFighting, player().gold);
+        std::cout << format("%s %s %s %s gold=%d\n", nameOf(stage), stage.name, outcome, standing, player().gold);
 
         ++battles_;
-        if (stage.difficultId == kSpecialDifficulty) return static_cast<void>(std::erase(trials_, &stage));
+        std::erase(trials_, &stage);
         if (isGoal) defeats_ = won ? 0 : defeats_ + 1;
-        replayDue_ = isGoal && !won;
+        if (stage.difficultId != kSpecialDifficulty) replayDue_ = isGoal && !won;
     }
 
     void goHome(bool won) {
@@ -156,9 +167,8 @@ private:
         const bool finished = goal() == story_.end();
         const std::string stop = finished ? "" : " stopped=" + nameOf(**goal());
         const double played = static_cast<double>(stepCount()) * kStepSeconds;
-        std::printf("won=%td battles=%d%s minutes=%.0f speed=%.0f\n",
-                    std::ranges::count_if(story_, hasResult), battles_, stop.c_str(), played / 60,
-                    played / seconds);
+        const int won = static_cast<int>(std::ranges::count_if(story_, hasResult));
+        std::cout << format("won=%d battles=%d%s minutes=%.0f speed=%.0f\n", won, battles_, stop, played / 60, played / seconds);
         return finished || fail("the bot gave up at " + nameOf(**goal()));
     }
 

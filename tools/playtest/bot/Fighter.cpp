@@ -40,7 +40,7 @@ bool bossIsUp() {
 }  // namespace
 
 Fighter::Fighter(Playtest& game, Thumbs& thumbs, Tactics tactics)
-    : game_(game), thumbs_(thumbs), tactics_(tactics), attention_(game.options().seed + game.log().size()) {}
+    : game_(game), thumbs_(thumbs), tactics_(tactics), attention_(game.options().seed + stepCount()) {}
 
 HeroSprite& Fighter::hero() {
     return *battle()->hero;
