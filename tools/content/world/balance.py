@@ -33,12 +33,15 @@ class Balance:
     def along_curve(self, level, column):
         return round(np.interp(level, *zip(*((int(row.get("id")), int(row.get(column))) for row in self.curve))))
 
-    def tuning(self, difficulty, chapter, stage):
-        """The list of levels has a row for each chapter and a number for each stage."""
+    def tuning(self, difficulty, chapter, stage, need_level):
+        """The list of levels has a row for each chapter and a number for each stage.
+
+        A stage pays and asks by its monsters' level, or by the level it needs when that is higher.
+        """
         row = self.difficulties[difficulty]
         level = int(row.text.strip().splitlines()[chapter - 1].split()[stage - 1])
         return Tuning(level, float(row.get("density")), int(row.get("potions")), int(row.get("loot")),
-                      *(self.along_curve(level, column) for column in ("exp", "gold", "fighting")))
+                      *(self.along_curve(max(level, need_level), column) for column in ("exp", "gold", "fighting")))
 
     def rank(self, monster):
         """A monster's id says what it is: x03 a boss, x1x an elite, x2x a small one."""

@@ -57,7 +57,7 @@ class Tables:
                 self.add_missions(copy, difficulty, chapter, stage)
 
     def add_missions(self, copy, difficulty, chapter, stage):
-        tuning = self.balance.tuning(difficulty, chapter.number, stage.number)
+        tuning = self.balance.tuning(difficulty, chapter.number, stage.number, int(stage.get("needLv", 0)))
         first = (difficulty * 10000 + chapter.number * 100 + stage.number) * 10 + 1
         ids = range(first, first + len(stage.missions))
         loot_chapter = int(stage.get("loot", chapter.number))

@@ -5,9 +5,9 @@
 #include "GameClass/Community/Hub/MainScene.h"
 #include "GameClass/Config/CopyConfig.h"
 #include "engine/core/Format.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Widget.h"
 #include "tools/playtest/Battles.h"
+#include "tools/playtest/Lessons.h"
 #include "tools/playtest/Playtest.h"
 
 using namespace engine;
@@ -17,40 +17,30 @@ namespace {
 constexpr int kRestFrames = 45;
 constexpr int kMenuSlideFrames = 75;
 constexpr int kTrialCardsFrames = 150;
-constexpr int kMostLessonSteps = 100;
 constexpr int kMostDrags = 10;
-constexpr int kTutorialTag = 9999999;
 
 struct LessonBegan {};
-
-const Node* lesson() {
-    return !battle() && MainScene::_mainScene ? MainScene::_mainScene->child(kTutorialTag) : nullptr;
-}
 
 }  // namespace
 
 void Camp::doChores(const std::function<void()>& chores) {
     game_.wait(kMenuSlideFrames);
-    for (followLessons(); !battle(); followLessons()) {
+    while (!battle()) {
         try {
+            wait(kRestFrames);
             return chores();
         } catch (const LessonBegan&) {
-            continue;
+            if (!followLessons(game_))
+                throw std::runtime_error(format("lesson %d does not end", lessonOnShow()));
+            game_.wait(kRestFrames);
+            game_.tap("confirmBtn");  // The lesson may have asked for more gold than is left.
         }
-    }
-}
-
-void Camp::followLessons() {
-    for (int step = 0; lesson(); ++step) {
-        if (step == kMostLessonSteps) throw std::runtime_error("a lesson does not end:\n" + game_.tree());
-        if (const Node* ring = game_.find("gestureTouch")) game_.tap(*ring);
-        game_.wait(kRestFrames);
     }
 }
 
 void Camp::wait(int frames) {
     game_.wait(frames);
-    if (lesson()) throw LessonBegan{};
+    if (lessonOnShow()) throw LessonBegan{};
 }
 
 Node& Camp::find(std::string_view name) const {

@@ -30,7 +30,6 @@ public:
     void enter(const Copy_t& stage);
 
 private:
-    void followLessons();
     void openStoryStage(const Copy_t& stage);
     void openTrial(const Copy_t& trial);
 

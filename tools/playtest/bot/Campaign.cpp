@@ -66,17 +66,17 @@ const UserDB& player() {
 
 std::string describeStanding(const Copy_t& stage, int roleId) {
     RoleDBData* roles = RoleDBData::sharedInstance();
-    return format("level=%d power=%d recomFighting=%d", player().level, roles->getRoleFighting(roles->getRole(roleId)),
-                  stage.recomFighting);
+    return format("level=%d power=%d recomFighting=%d", player().level,
+                  roles->getRoleFighting(roles->getRole(roleId)), stage.recomFighting);
 }
 
 std::string describeOutcome(const Fight& fight) {
     const BattleLayer& ended = *battle();
     const bool won = fight.result == Fight::kWon;
     const int stars = won ? starsEarned(*ended.mission, ended.missionTime, ended.xuePingUseNum) : 0;
-    return format("%-4s stars=%d seconds=%.0f clock=%d/%.0f hurt=%.0f%% potions=%d", won ? "won" : "lost", stars,
-                  fight.frames * kStepSeconds, ended.missionTime, ended.mission->missionStar.x, 100 * fight.healthLost,
-                  RoleDBData::sharedInstance()->getRoleBattleAttr()->xuePingUsed);
+    return format("%-4s stars=%d seconds=%.0f clock=%d/%.0f hurt=%.0f%% potions=%d", won ? "won" : "lost",
+                  stars, fight.frames * kStepSeconds, ended.missionTime, ended.mission->missionStar.x,
+                  100 * fight.healthLost, RoleDBData::sharedInstance()->getRoleBattleAttr()->xuePingUsed);
 }
 
 std::string describePlace() {
@@ -145,11 +145,13 @@ private:
         const Fight fight = Fighter(game_, thumbs_, tactics).play();
         if (fight.result == Fight::kStuck) throw std::runtime_error("stuck " + describePlace());
         const bool won = fight.result == Fight::kWon;
-        if (!won && stage.difficultId == kPrologueDifficulty) throw std::runtime_error("the prologue was lost");
+        if (!won && stage.difficultId == kPrologueDifficulty)
+            throw std::runtime_error("the prologue was lost");
 
         const std::string outcome = describeOutcome(fight);
         goHome(won);
-        std::cout << format("%s %s %s %s gold=%d\n", nameOf(stage), stage.name, outcome, standing, player().gold);
+        std::cout << format("%s %s %s %s gold=%d\n", nameOf(stage), stage.name, outcome, standing,
+                            player().gold);
 
         ++battles_;
         std::erase(trials_, &stage);
@@ -168,7 +170,8 @@ private:
         const std::string stop = finished ? "" : " stopped=" + nameOf(**goal());
         const double played = static_cast<double>(stepCount()) * kStepSeconds;
         const int won = static_cast<int>(std::ranges::count_if(story_, hasResult));
-        std::cout << format("won=%d battles=%d%s minutes=%.0f speed=%.0f\n", won, battles_, stop, played / 60, played / seconds);
+        std::cout << format("won=%d battles=%d%s minutes=%.0f speed=%.0f\n", won, battles_, stop, played / 60,
+                            played / seconds);
         return finished || fail("the bot gave up at " + nameOf(**goal()));
     }
 

@@ -5,6 +5,7 @@
 
 #include "GameClass/BattleClass/Units/ArrowSprite.h"
 #include "GameClass/BattleClass/Units/HeroSprite.h"
+#include "GameClass/BattleClass/Units/TrapSprite.h"
 #include "tools/playtest/Battles.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/bot/Fighter.h"
@@ -26,6 +27,7 @@ constexpr float kLevelGround = 45;
 constexpr float kReachOnSlope = 110;
 /// Nearer than this, turning round would carry the hero past the target.
 constexpr float kPointBlank = 25;
+constexpr float kTurretRange = 620;
 constexpr float kArcherElbowRoom = 240;
 
 constexpr const char* kSkillButtons[][2] = {{"skill1", "U"}, {"skill2", "I"}, {"skill3", "O"}};
@@ -95,7 +97,15 @@ const PersonBase* Fighter::nearestFoe() {
         if (!nearest || distanceBetween(hero(), *monster) < distanceBetween(hero(), *nearest))
             nearest = monster;
     }
-    return nearest;
+    if (!nearest) return nullptr;
+
+    // A turret in the arena is worth silencing first.
+    const auto turret = std::ranges::find_if(battle()->traps, [](const TrapSprite* trap) {
+        return trap->trapConfig->attackType == kTrapAttackNear && canBeFought(trap) &&
+               battle()->getWaveRect().contains(trap->position()) &&
+               distanceBetween(hero(), *trap) < kTurretRange;
+    });
+    return turret != battle()->traps.end() ? *turret : nearest;
 }
 
 void Fighter::fight(const PersonBase& foe) {

@@ -78,14 +78,18 @@ const ItemDB* betterPiece(int roleId, KBagType bag) {
     return better ? listed.front() : nullptr;
 }
 
+void tapBox(Camp& camp, std::string_view grid, const ItemDB& piece) {
+    const auto* box =
+        firstInside<ItemBox>(camp.find(grid), [&](ItemBox& one) { return one.getItemDB()->id == piece.id; });
+    expectThat(box, format("find item %d on the screen", piece.baseID));
+    camp.tap(*box);
+}
+
 void putOn(Camp& camp, int roleId, KBagType bag, const ItemDB& piece) {
     camp.open(kPanelRole);
     camp.tap(format("heroTab%d", roleId));
     camp.tap(bag == kBagPet ? "petTab" : "equipTab");
-    const auto* box = firstInside<ItemBox>(camp.find("bagScrollView"),
-                                           [&](ItemBox& one) { return one.getItemDB()->id == piece.id; });
-    expectThat(box, format("find item %d in the bag", piece.baseID));
-    camp.tap(*box);
+    tapBox(camp, "bagScrollView", piece);
     camp.tap("bagCard/rightButton");
     expectThat(ItemDBData::isEquipItem(&piece), format("put on item %d", piece.baseID));
 }
@@ -162,7 +166,7 @@ void buy(Camp& camp, const Purchase& purchase) {
     camp.open(kPanelBuild);
     camp.tap(purchase.kind == Purchase::kRune ? "enchantTab" : "advanceTab");
     camp.tap(format("heroTab%d", purchase.roleId));
-    camp.tap(format("item%d", piece.id));
+    tapBox(camp, "equipScrollView", piece);
     if (purchase.kind == Purchase::kAdvance && missingStones(*nextAdvance(piece)) > 0) {
         // The workshop offers to compound the stones, and then comes back.
         camp.tap("strengthBtn");
