@@ -1,5 +1,7 @@
 #include "GameApp.h"
 
+#include <algorithm>
+
 #include "GameClass/DBData/ItemDBData.h"
 #include "GameClass/DBData/MissionDBData.h"
 #include "GameClass/DBData/RecordDBData.h"
@@ -11,10 +13,19 @@
 
 using namespace engine;
 
+namespace {
+
+/// The width follows the screen from 3:2 to 16:9; beyond that there are borders. The hub grows with the width,
+/// so on a wider screen its tabs would leave the window, and on a narrower one the battle's buttons collide.
+Size designSizeFor(Size frame) {
+    constexpr float kHeight = 640;
+    return {std::clamp(frame.width * kHeight / frame.height, kHeight * 3 / 2, kHeight * 16 / 9), kHeight};
+}
+
+}  // namespace
+
 bool GameApp::launch() {
-    constexpr float kDesignHeight = 640;
-    const Size frame = director().frameSize();
-    director().setDesignSize({frame.width * kDesignHeight / frame.height, kDesignHeight});
+    director().setDesignSize(designSizeFor(director().frameSize()));
 
     UserDBData::sharedInstance();
     RoleDBData::sharedInstance();
