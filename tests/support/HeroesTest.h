@@ -1,4 +1,5 @@
-/// A hub fixture for screens that change the save: a level-10 player, a disk that can be broken, and restarts.
+/// A hub fixture for screens that change the save: a level-10 player, a disk that can be broken, and
+/// restarts.
 #pragma once
 
 #include "GameClass/Config/Localized.h"
@@ -44,4 +45,8 @@ protected:
     static void setLevel(int level) { UserDBData::sharedInstance()->userDB->level = level; }
     static int gold() { return UserDBData::sharedInstance()->userDB->gold; }
     static RoleDB& hero(int id) { return *RoleDBData::sharedInstance()->getRole(id); }
+    static void wear(int roleId, int RoleDB::*slot, const ItemDB* item) {
+        hero(roleId).*slot = item->id;
+        ASSERT_TRUE(RoleDBData::sharedInstance()->update(&hero(roleId)));
+    }
 };

@@ -46,10 +46,6 @@ protected:
     static void setStones(int stoneId, int count) {
         ASSERT_TRUE(items()->addItem(items()->getItemByBaseID(stoneId), count - stonesHeld(stoneId)));
     }
-    static void wear(int roleId, int RoleDB::*slot, const ItemDB* item) {
-        hero(roleId).*slot = item->id;
-        ASSERT_TRUE(RoleDBData::sharedInstance()->update(&hero(roleId)));
-    }
     /// Slots count from 1.
     static void inscribe(ItemDB* item, const std::vector<int>& slots, EnhanceSlot rune = kCopperRune) {
         for (const int slot : slots) item->enhance[slot - 1] = rune;

@@ -69,15 +69,15 @@ Color qualityColor(int index) {
     return _qualityColor[std::clamp(index, 0, kColorWarning)];
 }
 
+void showButtonPress(Node* sender, TouchPhase phase) {
+    sender->stopActions();
+    sender->run(bounceOut(phase == TouchPhase::Began ? scaleTo(0.1f, 0.9f) : scaleTo(0.2f, 1)));
+}
+
 void setButtonEffect(Node* sender, TouchPhase phase) {
     if (!sender) return;
-    sender->stopActions();
-    if (phase == TouchPhase::Began) {
-        sender->run(bounceOut(scaleTo(0.1f, 0.9f)));
-        playNormalTouchSound();
-    } else {
-        sender->run(bounceOut(scaleTo(0.2f, 1)));
-    }
+    showButtonPress(sender, phase);
+    if (phase == TouchPhase::Began) playNormalTouchSound();
 }
 
 void playNormalTouchSound() {

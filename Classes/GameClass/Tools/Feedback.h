@@ -23,13 +23,16 @@ inline constexpr std::array<engine::Color, 8> _qualityColor{{
     {232, 237, 57},
     {255, 0, 0},
 }};
+inline constexpr int kColorPlain = 0;
 inline constexpr int kColorGold = 6;
 inline constexpr int kColorWarning = 7;
 
 /// The entry of `_qualityColor`, with the index held to the table.
 engine::Color qualityColor(int index);
 
-/// Shrinks a button while it is pressed, with the touch sound. Call it for every phase.
+/// Shrinks a button while it is pressed. Call it for every phase.
+void showButtonPress(engine::Node* sender, engine::TouchPhase phase);
+/// The same with the touch sound.
 void setButtonEffect(engine::Node* sender, engine::TouchPhase phase);
 
 void playNormalTouchSound();

@@ -25,6 +25,12 @@ void outlineTexts(Node* parent, std::initializer_list<std::string_view> names, f
     for (const auto name : names) parent->part<Label>(name)->setOutline(width);
 }
 
+void outlineChildTexts(Node* parent, float width) {
+    for (Node* child : parent->children()) {
+        if (auto* text = dynamic_cast<Label*>(child)) text->setOutline(width);
+    }
+}
+
 void markTab(Button* tab, bool chosen) {
     tab->setEnabled(!chosen);
     tab->setHighlighted(chosen);
@@ -33,6 +39,15 @@ void markTab(Button* tab, bool chosen) {
 
 void markTabs(const std::vector<Button*>& tabs, int tabId) {
     for (Button* tab : tabs) markTab(tab, tab->tag() == kTabTagBase + tabId);
+}
+
+void markPaleTabs(const std::vector<Button*>& tabs, int tabId) {
+    constexpr Color kRestingText{100, 100, 100};
+    markTabs(tabs, tabId);
+    for (Button* tab : tabs) {
+        tab->setScale(tab->isHighlighted() ? 1.0f : 0.9f);
+        if (!tab->isHighlighted()) tab->part<Label>("buttonText")->setColor(kRestingText);
+    }
 }
 
 void setRedDot(Node* owner, bool shown, Vec2 position) {

@@ -32,11 +32,15 @@ std::vector<T*> taggedChildren(const engine::Node* parent, int firstTag = kTabTa
 
 /// Gives a black outline to the texts of those names.
 void outlineTexts(engine::Node* parent, std::initializer_list<std::string_view> names, float width = 3);
+/// The same for every text that is a direct child.
+void outlineChildTexts(engine::Node* parent, float width = 3);
 
 /// The chosen tab is highlighted and takes no touch; a child "buttonText" is white on it and grey otherwise.
 void markTab(engine::Button* tab, bool chosen);
 /// Chooses the button tagged `kTabTagBase` + `tabId`.
 void markTabs(const std::vector<engine::Button*>& tabs, int tabId);
+/// The same for pale tabs that stand on a frame: the resting ones are smaller and have a dark text.
+void markPaleTabs(const std::vector<engine::Button*>& tabs, int tabId);
 
 /// Puts or removes the one red dot, "pointSprite", that says there is something to do.
 void setRedDot(engine::Node* owner, bool shown, engine::Vec2 position);

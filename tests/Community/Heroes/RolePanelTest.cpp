@@ -16,10 +16,8 @@ constexpr int kMoth = 4001;
 
 class RolePanel : public HeroesTest {
 protected:
-    static int give(int baseID, int level = 1, int quality = 0) { return givePiece(baseID, level, quality)->id; }
-    static void wear(int roleId, int RoleDB::* slot, int itemId) {
-        hero(roleId).*slot = itemId;
-        RoleDBData::sharedInstance()->update(&hero(roleId));
+    static int give(int baseID, int level = 1, int quality = 0) {
+        return givePiece(baseID, level, quality)->id;
     }
     static bool owns(int itemId) { return ItemDBData::sharedInstance()->getItemByID(itemId) != nullptr; }
 
@@ -40,7 +38,7 @@ protected:
 TEST_F(RolePanel, ComparesWearsAndTakesOff) {
     const int old = give(kSword);
     const int better = give(kSword, 10, 3);
-    wear(1, &RoleDB::weaponID, old);
+    wear(1, &RoleDB::weaponID, ItemDBData::sharedInstance()->getItemByID(old));
     tap("heroesButton");
     const int power = std::stoi(textOf("fightingLabel"));
     EXPECT_TRUE(hasDot("equipTab") && hasDot("heroTab1") && hasDot("heroesButton"));
@@ -107,7 +105,7 @@ TEST_F(RolePanel, APetServesOneHeroAndClearsTheOthersDots) {
 }
 
 TEST_F(RolePanel, SellsOnlyOnConfirmationAndLeavesTheWornCardOpen) {
-    wear(1, &RoleDB::weaponID, give(kSword));
+    wear(1, &RoleDB::weaponID, givePiece(kSword, 1, 0));
     const int spare = give(kSword, 4, 2);
     tap("heroesButton");
     for (const char* answer : {"cancelBtn", "confirmBtn"}) {
@@ -186,10 +184,10 @@ TEST_F(RolePanel, DetailsShowTheSheetAndCloseOnlyByTheirButton) {
     tap("detailBtn");
     tapOutside();
     const std::pair<const char*, int> lines[]{
-        {"hpText", sheet.HP},           {"critText", static_cast<int>(sheet.RS)},
-        {"addHPText", sheet.hpRegen},   {"addMPText", sheet.mpRegen},
-        {"powerText", sheet.tili},      {"strengthText", sheet.liliang},
-        {"agilityText", sheet.minjie},  {"intellectText", sheet.zhili}};
+        {"hpText", sheet.HP},          {"critText", static_cast<int>(sheet.RS)},
+        {"addHPText", sheet.hpRegen},  {"addMPText", sheet.mpRegen},
+        {"powerText", sheet.tili},     {"strengthText", sheet.liliang},
+        {"agilityText", sheet.minjie}, {"intellectText", sheet.zhili}};
     for (const auto& [name, value] : lines) EXPECT_EQ(textOf(name), std::to_string(value)) << name;
     tap("closeButton");
     EXPECT_FALSE(game.find("critText"));
@@ -202,8 +200,8 @@ TEST_F(BulkSale, ListsWhatIsTickedAndUnwornAndSellsIt) {
     const int bow = give(kBow, 2);
     const int jerkin = give(kJerkin, 3, 1);
     const int pet = give(kMoth, 4);
-    wear(2, &RoleDB::weaponID, give(kBow));
-    wear(3, &RoleDB::petID, give(kMoth));
+    wear(2, &RoleDB::weaponID, givePiece(kBow, 1, 0));
+    wear(3, &RoleDB::petID, givePiece(kMoth, 1, 0));
     addCommonItem({.itemId = kItemIdStoneFirst, .count = 3}, false);
     tap("heroesButton");
     tap("oneKeySellBtn");

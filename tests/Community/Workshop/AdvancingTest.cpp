@@ -56,12 +56,10 @@ TEST_F(AdvancingTest, NothingIsSpentWithoutStonesOrARecordOrAtTheTop) {
     table().advanced.erase(1);
     open(1'01'01'03);
     EXPECT_EQ(sword->quality, 0);
-    EXPECT_TRUE(isCanAdvancedItem(sword));
 
     sword->quality = kMaxQuality;
     setStones(58, 2);
     open(1'01'01'03);
-    EXPECT_FALSE(isCanAdvancedItem(sword));
     EXPECT_TRUE(game.find("tipsText2"));
     EXPECT_EQ(textOf("gainText"), "+0");
     EXPECT_EQ(gold(), kPurse);

@@ -26,8 +26,8 @@ TEST_F(EnchantingTest, ADrawFollowsTheWeightsAndStaysBelowItsUpperBound) {
         ++drawn[rune.id];
         bonuses.emplace(rune.percent, rune.flat);
     }
-    EXPECT_NEAR(drawn[11], kDraws / 2, 150) << "gold has one chance more than its weight";
-    EXPECT_NEAR(drawn[12], kDraws / 4, 150);
+    EXPECT_NEAR(drawn[11], kDraws * 0.5, 150) << "gold has one chance more than its weight";
+    EXPECT_NEAR(drawn[12], kDraws * 0.25, 150);
     EXPECT_THAT(bonuses, ElementsAre(std::pair(5, 7), std::pair(6, 7), std::pair(7, 7)));
 }
 

@@ -59,6 +59,12 @@ TEST_F(StoneShopTest, ATypedQuantityIsHeldToWhatCanBeBought) {
     tap("buyBtn");
     EXPECT_FALSE(game.find("buyBtn"));
     EXPECT_EQ(gold(), 1000);
+
+    tap("addBtn");
+    tap("countTextField");
+    engine::input().typeText("0");
+    tap("buyBtn");
+    EXPECT_EQ(stonesHeld(54), 3) << "a quantity still being typed counts";
 }
 
 TEST_F(StoneShopTest, SellsBagSlotsClosesOnATouchOutsideAndRefusesUnpricedGoods) {
@@ -70,6 +76,9 @@ TEST_F(StoneShopTest, SellsBagSlotsClosesOnATouchOutsideAndRefusesUnpricedGoods)
 
     tap("addBtn");
     game.tap(game.options().size.center() + engine::Vec2{0, 181});
+    EXPECT_FALSE(game.find("buyBtn"));
+    tap("addBtn");
+    game.hit("Escape");
     EXPECT_FALSE(game.find("buyBtn"));
     setPrice(54, 0);
     tap("addBtn");

@@ -33,12 +33,15 @@ bool OneKeySellLayer::init() {
     itemBoxLayer = view->add(ItemBoxLayer::create());
     itemBoxLayer->setMaxColumn(7);
     itemBoxLayer->setViewSizeAndItemSize(view->size(), {100, 100});
+    itemBoxLayer->setMinRow(3);
 
     onButton(rootNode->part<Button>("closeButton"), [this] { closeLayer(); });
+    outlineTexts(rootNode, {"oneKeySellBtn/buttonText"});
     onButton(rootNode->part<Button>("oneKeySellBtn"), [this] { askToSell(); });
     bindToggle(rootNode->part<CheckBox>("equipCheckBox"), kindMask, kSellEquipment);
     bindToggle(rootNode->part<CheckBox>("petCheckBox"), kindMask, kSellPets);
-    for (int quality = 0; auto* box = rootNode->child<CheckBox>(rowTag(quality, RowPart::CheckBox)); ++quality) {
+    for (int quality = 0; auto* box = rootNode->child<CheckBox>(rowTag(quality, RowPart::CheckBox));
+         ++quality) {
         bindToggle(box, qualityMask, qualityBit(quality));
     }
     refreshItems();
@@ -75,7 +78,8 @@ void OneKeySellLayer::refreshItems() {
 
 void OneKeySellLayer::askToSell() {
     if (sellItemIds_.empty()) {
-        return LogManager::getInstance()->pushLog(localized("Please choose goods you want to sell"), kColorWarning);
+        return LogManager::getInstance()->pushLog(localized("Please choose goods you want to sell"),
+                                                  kColorWarning);
     }
     // A second finger can close the popup under the dialog.
     const auto confirmed = [self = Weak(this)] {

@@ -20,7 +20,6 @@ constexpr std::array kSlots{&RoleDB::weaponID, &RoleDB::equipID, &RoleDB::trouse
 /// The faint drawing in an empty slot has this tag plus the slot's `KGoodsType`.
 constexpr int kSlotHintTagBase = 20000;
 constexpr std::size_t kShortestSkeletonPath = 6;
-constexpr Color kRestingTabText{100, 100, 100};
 
 /// The figure swells while the button is pressed.
 void onFigureButton(Widget* button, Node* figure, std::function<void()> action) {
@@ -43,6 +42,7 @@ void showSlotHint(Node* root, int type, bool shown) {
 
 bool RolePanelLayer::init(_PanelData* data) {
     if (!MainPanelLayer::init(data) || !rootNode || !tabar) return false;
+    outlineChildTexts(rootNode);
     initHero();
     initSlots();
     initBag();
@@ -161,7 +161,8 @@ void RolePanelLayer::setBagType(int kind) {
     refreshBagFlags();
     updateNeedDeal();
 
-    bagItemBoxLayer->addItemBoxs(ItemDBData::sharedInstance()->getOrderItemDBsByRoleId(currentRoleDB->id, kind));
+    bagItemBoxLayer->addItemBoxs(
+        ItemDBData::sharedInstance()->getOrderItemDBsByRoleId(currentRoleDB->id, kind));
     for (ItemBox* box : bagItemBoxLayer->getItemBoxsVector()) {
         if (box->getItemDB()->marketId <= 0) break;
         box->showArrow(true);
@@ -169,11 +170,7 @@ void RolePanelLayer::setBagType(int kind) {
 }
 
 void RolePanelLayer::setBagBarBtn(int kind) {
-    markTabs(bagBarBtns, kind);
-    for (Button* tab : bagBarBtns) {
-        tab->setScale(tab->isHighlighted() ? 1.0f : 0.9f);
-        if (!tab->isHighlighted()) tab->part<Label>("buttonText")->setColor(kRestingTabText);
-    }
+    markPaleTabs(bagBarBtns, kind);
 }
 
 void RolePanelLayer::updateNeedDeal() {

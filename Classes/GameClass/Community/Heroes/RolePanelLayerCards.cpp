@@ -1,6 +1,7 @@
 // The hero panel's item cards: comparing, wearing, using and selling.
 #include "GameClass/Community/Heroes/Gear.h"
 #include "GameClass/Community/Heroes/RolePanelLayer.h"
+#include "GameClass/Community/Workshop/BuildSubLayer.h"
 #include "GameClass/Config/ConfigManager.h"
 #include "GameClass/Config/Localized.h"
 #include "GameClass/DBData/RoleDBData.h"
@@ -16,10 +17,6 @@ using namespace engine;
 
 namespace {
 
-// The workshop's first two pages.
-constexpr int kRefinePage = 1;
-constexpr int kInheritPage = 2;
-
 Node* anyCard() {
     return director().runningScene()->child(kItemDetailTag);
 }
@@ -29,7 +26,7 @@ void closeCards() {
 }
 
 /// Makes the two cards one modal, which a touch outside both closes.
-void pairCards(ItemDetailLayer* bagCard, Weak<ItemDetailLayer> wornCard) {
+void pairCards(ItemDetailLayer* bagCard, const Weak<ItemDetailLayer>& wornCard) {
     const auto closeIfOutside = [bagCard, wornCard](const Touch& touch) {
         if (bagCard->isUnder(touch) || (wornCard && wornCard->isUnder(touch))) return;
         playCloseOrReturnSound();
@@ -41,7 +38,7 @@ void pairCards(ItemDetailLayer* bagCard, Weak<ItemDetailLayer> wornCard) {
 
 void useGoods(const ItemDB& goods) {
     HubView* hub = HubView::running();
-    if (hub) hub->showPanel(kPanelBuild, goods.baseID == kItemIdRefineStone ? kRefinePage : kInheritPage);
+    if (hub) hub->showPanel(kPanelBuild, goods.baseID == kItemIdRefineStone ? kBuildStrength : kBuildInherit);
 }
 
 }  // namespace
@@ -122,7 +119,8 @@ void RolePanelLayer::equipItem(int itemId) {
     const ItemDB* item = ItemDBData::sharedInstance()->getItemByID(itemId);
     if (!item) return;
     if (UserDBData::sharedInstance()->userDB->level < item->LV) {
-        return LogManager::getInstance()->pushLog(localized("Equiped failed,Level is not enough!"), 0);
+        return LogManager::getInstance()->pushLog(localized("Equiped failed,Level is not enough!"),
+                                                  kColorPlain);
     }
 
     RoleDBData* roles = RoleDBData::sharedInstance();

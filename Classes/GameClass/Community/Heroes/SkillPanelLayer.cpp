@@ -6,6 +6,7 @@
 #include "GameClass/DBData/RoleDBData.h"
 #include "GameClass/DBData/UserDBData.h"
 #include "GameClass/Economy/Economy.h"
+#include "GameClass/Tools/Feedback.h"
 #include "GameClass/Tools/LogManager.h"
 #include "GameClass/Widgets/Gestures.h"
 #include "GameClass/Widgets/UpgradeEffect.h"
@@ -48,6 +49,7 @@ void showText(Node* item, std::string_view name, std::string text, bool warns) {
 
 bool SkillPanelLayer::init(_PanelData* data) {
     if (!MainPanelLayer::init(data) || !rootNode || !tabar) return false;
+    outlineChildTexts(rootNode);
     Node* skillList = rootNode->add(loadLayout("zub/Panel/SkillListLayer.zub"));
     skillScrollView = skillList->part<ScrollView>("skillScrollView");
     return true;
@@ -93,6 +95,7 @@ Node* SkillPanelLayer::addSkillItem() {
     Node* item = skillScrollView->inner()->add(loadLayout("zub/Panel/SkillItem.zub"));
     item->setTag(static_cast<int>(skillItems.size()));
     item->setName(format("skillItem%d", item->tag() + 1));
+    outlineTexts(item, {"controlBtn/buttonText", "coinCostText"});
     item->part<Widget>("skillBtn")->onClick([this, item] { setSelectSkillItem(item); });
     onButton(item->part<Button>("controlBtn"), [this, item] { udpateSkill(item); });
     return item;
@@ -142,7 +145,9 @@ void SkillPanelLayer::showFigures(const SkillLevel_t* current, const SkillLevel_
     const SkillLevel_t& now = current ? *current : kNotLearned;
     const SkillLevel_t& then = next ? *next : now;
     const auto attack = static_cast<float>(RoleDBData::sharedInstance()->getRoleAttr(selectedRole).ATN);
-    const auto damageAt = [attack](const SkillLevel_t& level) { return static_cast<int>(attack * level.percent); };
+    const auto damageAt = [attack](const SkillLevel_t& level) {
+        return static_cast<int>(attack * level.percent);
+    };
 
     const auto showRow = [&](const std::string& row, std::string figure, std::string change) {
         rootNode->part<Label>(row + "Text")->setText(std::move(figure));
@@ -158,7 +163,8 @@ void SkillPanelLayer::showFigures(const SkillLevel_t* current, const SkillLevel_
 void SkillPanelLayer::udpateSkill(Node* item) {
     const Skill_t& skill = *skills_[item->tag()];
     if (skill.currentLv >= player().level) {
-        return LogManager::getInstance()->pushLog(localized("Level is no enough,update failed."), 0);
+        return LogManager::getInstance()->pushLog(localized("Level is no enough,update failed."),
+                                                  kColorPlain);
     }
     const SkillLevel_t* next = levelOf(skill, skill.currentLv + 1);
     if (!next || !checkUserEnoughGold(next->needGold)) return;

@@ -43,9 +43,7 @@ int wearerPower(const ItemDB* item) {
 bool AdvancedLayer::init(PendingAdvance* pending) {
     if (!ZupLayer::init()) return false;
     pending_ = pending;
-    for (Node* node : rootNode->children()) {
-        if (auto* text = dynamic_cast<Label*>(node)) text->setOutline(3);
-    }
+    outlineChildTexts(rootNode);
     preItemBox = addItemBoxAt(rootNode, "preNode", "preItemBox");
     nextItemBox = addItemBoxAt(rootNode, "nextNode", "nextItemBox");
     nextItemBox->enableEvent(false);
@@ -99,17 +97,15 @@ void AdvancedLayer::updateItem() {
 
 void AdvancedLayer::showPrice() {
     const STAdvanced_t record = shownRecord() ? *shownRecord() : STAdvanced_t{.item = kItemIdStoneFirst};
-    const bool due = itemDB && nextAdvance(*itemDB);
     showStoneIcon(rootNode->part<Sprite>("stoneSprite"), record.item);
+    showStonePrice(rootNode, stonesHeld(record.item), record.stoneCount, kAffordableColor);
+    showGoldPrice(rootNode->part<Label>("costGoldText"), record.price, kAffordableColor);
+    if (itemDB && nextAdvance(*itemDB)) return;
 
-    auto* stoneCurrentText = rootNode->part<Label>("stoneCurrentText");
-    stoneCurrentText->setText(std::to_string(stonesHeld(record.item)));
-    stoneCurrentText->setColor(due && missingStones(record) > 0 ? kRed : kAffordableColor);
-    rootNode->part<Label>("stoneNeedText")->setText(format("/%d", record.stoneCount));
-
-    auto* costGoldText = rootNode->part<Label>("costGoldText");
-    showGoldPrice(costGoldText, record.price, kAffordableColor);
-    if (!due) costGoldText->setColor(kAffordableColor);
+    // Nothing is due, so nothing is lacking.
+    for (const char* name : {"stoneCurrentText", "costGoldText"}) {
+        rootNode->part<Label>(name)->setColor(kAffordableColor);
+    }
 }
 
 void AdvancedLayer::showAttributes(const ItemDB& item, const ItemDB& preview) {

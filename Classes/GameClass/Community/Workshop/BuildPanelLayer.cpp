@@ -13,10 +13,6 @@
 
 using namespace engine;
 
-namespace {
-constexpr Color kRestingTabColor{100, 100, 100};
-}
-
 bool BuildPanelLayer::init(_PanelData* data) {
     if (!MainPanelLayer::init(data) || !rootNode || !tabar) return false;
     currentTabId = kBuildStrength;
@@ -55,11 +51,7 @@ void BuildPanelLayer::buttonClick(int subPanelId) {
 }
 
 void BuildPanelLayer::setTabarBtnId(int subPanelId) {
-    markTabs(tabButtons, subPanelId);
-    for (Button* tab : tabButtons) {
-        tab->setScale(tab->isHighlighted() ? 1.0f : 0.9f);
-        tab->part<Label>("buttonText")->setColor(tab->isHighlighted() ? kWhite : kRestingTabColor);
-    }
+    markPaleTabs(tabButtons, subPanelId);
 }
 
 void BuildPanelLayer::setSelectItemDB(const ItemDB* item) {

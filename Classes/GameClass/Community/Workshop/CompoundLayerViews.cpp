@@ -84,6 +84,7 @@ void CompoundLayer::updateItemDBs() {
     current.count = std::min(current.count, makeableStones(current.stoneId()));
     showGoldPrice(rootNode->part<Label>("costGoldText"), calculateStonesAndGolds(current));
     rootNode->part("emptyText")->setVisible(false);
+    detailNode->setVisible(true);
     showDetail(current);
     showPath();
 }

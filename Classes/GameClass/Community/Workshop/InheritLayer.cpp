@@ -66,8 +66,7 @@ void InheritLayer::updateItem() {
     const STTransfer price = transferData() ? *transferData() : STTransfer{};
     const int held = preItemDB ? stonesHeld(kItemIdInheritStone) : 0;
     showGoldPrice(coinNode->part<Label>("costGoldText"), price.cost);
-    stoneNode->part<Label>("stoneCurrentText")->setText(std::to_string(held));
-    stoneNode->part<Label>("stoneNeedText")->setText(format("/%d", price.stoneCount));
+    showStonePrice(stoneNode, held, price.stoneCount);
     setInheritType(inheritType);
     bagLayer->setMaskItemBox({preItemDB, nextItemDB});
 }

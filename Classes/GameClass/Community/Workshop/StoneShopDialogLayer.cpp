@@ -33,6 +33,7 @@ bool StoneShopDialogLayer::init(const ItemDB* stack) {
     initStepButton("minusBtn", -1);
     initStepButton("plusBtn", 1);
     onButton(rootNode->part<Button>("buyBtn"), [this] { buy(); });
+    onButton(rootNode->part<Button>("closeButton"), [this] { closeWithSound(); });
     showModal(kDialogTag);
     updateShop();
     return true;

@@ -14,10 +14,17 @@ bool StrengthLayer::init() {
     strengthNode = rootNode->part("strengthNode");
     itemBox = addItemBoxAt(strengthNode, "preNode", "itemBox");
     strengthBtn = strengthNode->part<Button>("strengthBtn");
-    onButton(strengthBtn, [this] { equipBuild(); });
-    outlineTexts(strengthBtn, {"buttonText"});
+    initButton(strengthBtn, [this] { equipBuild(); });
     initSophistication();
     return true;
+}
+
+void StrengthLayer::initButton(Button* button, std::function<void()> action) {
+    outlineChildTexts(button);
+    button->onTouch([action = std::move(action)](Widget* sender, TouchPhase phase) {
+        showButtonPress(sender, phase);
+        if (phase == TouchPhase::Ended) action();
+    });
 }
 
 void StrengthLayer::setData(const ItemDB* item) {

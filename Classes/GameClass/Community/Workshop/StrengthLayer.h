@@ -16,6 +16,8 @@ public:
     void equipBuild() override;
 
 private:
+    /// This sub-panel's buttons make no touch sound.
+    static void initButton(engine::Button* button, std::function<void()> action);
     void updateItem();
     void showAttributes(const ItemDB* item);
     void showStrengthEffect();

@@ -27,9 +27,7 @@ void StrengthLayer::initSophistication() {
         isUseGold = box->isSelected();
         updateLockCount();
     });
-    auto* button = rootNode->part<Button>("sophisticationBtn");
-    onButton(button, [this] { askSophistication(); });
-    outlineTexts(button, {"buttonText"});
+    initButton(rootNode->part<Button>("sophisticationBtn"), [this] { askSophistication(); });
     showStoneIcon(rootNode->part<Sprite>("stoneSprite"), kItemIdRefineStone);
 
     sophisticationNode = rootNode->part("sophisticationNode");
@@ -52,7 +50,8 @@ void StrengthLayer::addCard(const _StrPropertyData& rune, int index) {
     ground->setName("ground");
     ground->setAnchor({0, 0});
     card->setSize(ground->size());
-    card->setPosition({index % kCardsPerRow * kCardStep.width, -(index / kCardsPerRow) * kCardStep.height});
+    const int row = index / kCardsPerRow;
+    card->setPosition({index % kCardsPerRow * kCardStep.width, -row * kCardStep.height});
     card->setAnchor({0, 1});
     card->setTag(rune.slot);
     card->setName(format("rune%d", rune.slot));
@@ -76,11 +75,7 @@ void StrengthLayer::updateLockCount() {
 
     const RefinePrice price =
         propertyDatas.empty() ? RefinePrice{} : currentRefinePrice().value_or(RefinePrice{});
-    const int held = stonesHeld(kItemIdRefineStone);
-    auto* stoneCurrentText = rootNode->part<Label>("stoneCurrentText");
-    stoneCurrentText->setText(std::to_string(held));
-    stoneCurrentText->setColor(held < price.stonesNeeded ? kRed : kEnoughStonesColor);
-    rootNode->part<Label>("stoneNeedText")->setText(format("/%d", price.stonesNeeded));
+    showStonePrice(rootNode, stonesHeld(kItemIdRefineStone), price.stonesNeeded, kEnoughStonesColor);
     showGoldPrice(rootNode->part<Label>("needGoldText"), price.gold);
 }
 

@@ -4,7 +4,6 @@
 #include "GameClass/Config/ConfigManager.h"
 #include "GameClass/Config/Localized.h"
 #include "GameClass/DBData/UserDBData.h"
-#include "GameClass/Tools/Feedback.h"
 #include "GameClass/Tools/LogManager.h"
 #include "GameClass/Widgets/ItemText.h"
 
@@ -60,6 +59,13 @@ void showStoneIcon(Sprite* sprite, int stoneId) {
     if (!stone) return;
     sprite->setPicture(stone->icon);
     if (sprite->picture()) sprite->setScale(kStoneIconWidth / sprite->width());
+}
+
+void showStonePrice(Node* parent, int held, int needed, Color enough) {
+    auto* stoneCurrentText = parent->part<Label>("stoneCurrentText");
+    stoneCurrentText->setText(std::to_string(held));
+    stoneCurrentText->setColor(held < needed ? kRed : enough);
+    parent->part<Label>("stoneNeedText")->setText(format("/%d", needed));
 }
 
 void showGoldPrice(Label* label, int price, Color affordable) {

@@ -3,10 +3,9 @@
 
 #include <string>
 
+#include "GameClass/Tools/Feedback.h"
 #include "GameClass/Widgets/Gestures.h"
 #include "GameClass/Widgets/ItemBox.h"
-
-inline constexpr int kColorPlain = 0;
 
 /// A toast with the string table's text for `key`.
 void pushText(const std::string& key, int colorIndex);
@@ -24,6 +23,8 @@ void showNameAndQuality(engine::Label* label, const ItemDB* item);
 std::string runeAttributeName(const ItemDB& item);
 
 void showStoneIcon(engine::Sprite* sprite, int stoneId);
+/// Fills the "stoneCurrentText" and "stoneNeedText" of `parent`; the first is red when too few are held.
+void showStonePrice(engine::Node* parent, int held, int needed, engine::Color enough = engine::kWhite);
 /// The price, in red when the player cannot pay it.
 void showGoldPrice(engine::Label* label, int price, engine::Color affordable = engine::kWhite);
 

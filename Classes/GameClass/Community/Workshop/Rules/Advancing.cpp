@@ -11,11 +11,6 @@ const STAdvanced_t* nextAdvance(const ItemDB& item) {
     return findRecord(workshopTable().advanced, item.quality + 1);
 }
 
-bool isCanAdvancedItem(const ItemDB* item) {
-    const auto& steps = workshopTable().advanced;
-    return steps.upper_bound(item->quality) != steps.end();
-}
-
 int missingStones(const STAdvanced_t& step) {
     return std::max(step.stoneCount - stonesHeld(step.item), 0);
 }

@@ -5,8 +5,6 @@
 
 /// The record of the item's next quality; null at the top.
 const STAdvanced_t* nextAdvance(const ItemDB& item);
-/// The table knows a higher quality than the item's.
-bool isCanAdvancedItem(const ItemDB* item);
 
 /// How many stones the bag lacks for that step.
 int missingStones(const STAdvanced_t& step);

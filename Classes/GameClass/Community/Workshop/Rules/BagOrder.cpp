@@ -2,35 +2,24 @@
 
 #include <algorithm>
 
+#include "GameClass/Community/Heroes/Gear.h"
 #include "GameClass/Config/ItemConfig.h"
 #include "GameClass/DBData/ItemDBData.h"
 #include "GameClass/DBData/UserDBData.h"
 
 namespace {
 
-struct Kind {
-    KGoodsType type;
-    int RoleDB::*wornId;
-};
-
-constexpr Kind kKindsInOrder[] = {
-    {kGoodsWeapon, &RoleDB::weaponID},
-    {kGoodsPet, &RoleDB::petID},
-    {kGoodsEquip, &RoleDB::equipID},
-    {kGoodsTrousers, &RoleDB::trousersID},
-};
-
 struct Rated {
     ItemDB* item;
     int power;
 };
 
-std::vector<Rated> sparesStrongestFirst(const RoleDB& role, const Kind& kind) {
+std::vector<Rated> sparesStrongestFirst(const RoleDB& role, KGoodsType type) {
+    const ItemDB* worn = wornItem(role, type);
     std::vector<Rated> spares;
     for (ItemDB* item : ItemDBData::sharedInstance()->itemDBs) {
-        if (item->type != kind.type || item->id == role.*kind.wornId) continue;
-        const bool available =
-            kind.type == kGoodsPet ? !ItemDBData::isEquipItem(item) : item->owner == role.id;
+        if (item->type != type || item == worn) continue;
+        const bool available = type == kGoodsPet ? !ItemDBData::isEquipItem(item) : item->owner == role.id;
         if (available) spares.push_back({item, ItemDBData::getItemFighting(item)});
     }
     std::ranges::stable_sort(spares, std::greater{}, &Rated::power);
@@ -49,8 +38,8 @@ const ItemDB* betterThanWorn(const std::vector<Rated>& spares, const ItemDB* wor
 
 std::vector<ItemDB*> wornItems(const RoleDB& role) {
     std::vector<ItemDB*> worn;
-    for (const int id : {role.weaponID, role.equipID, role.trousersID, role.petID}) {
-        if (ItemDB* item = ItemDBData::sharedInstance()->getItemByID(id)) worn.push_back(item);
+    for (const KGoodsType type : {kGoodsWeapon, kGoodsEquip, kGoodsTrousers, kGoodsPet}) {
+        if (ItemDB* item = wornItem(role, type)) worn.push_back(item);
     }
     return worn;
 }
@@ -58,10 +47,9 @@ std::vector<ItemDB*> wornItems(const RoleDB& role) {
 std::vector<ItemDB*> workshopBag(const RoleDB& role) {
     std::vector<ItemDB*> front;
     std::vector<ItemDB*> rest;
-    for (const Kind& kind : kKindsInOrder) {
-        const std::vector<Rated> spares = sparesStrongestFirst(role, kind);
-        const ItemDB* better =
-            betterThanWorn(spares, ItemDBData::sharedInstance()->getItemByID(role.*kind.wornId));
+    for (const KGoodsType type : {kGoodsWeapon, kGoodsPet, kGoodsEquip, kGoodsTrousers}) {
+        const std::vector<Rated> spares = sparesStrongestFirst(role, type);
+        const ItemDB* better = betterThanWorn(spares, wornItem(role, type));
         for (const Rated& spare : spares) (spare.item == better ? front : rest).push_back(spare.item);
     }
     front.insert(front.end(), rest.begin(), rest.end());
