@@ -37,7 +37,7 @@ bool OneKeySellLayer::init() {
 
     onButton(rootNode->part<Button>("closeButton"), [this] { closeLayer(); });
     outlineTexts(rootNode, {"oneKeySellBtn/buttonText"});
-    onButton(rootNode->part<Button>("oneKeySellBtn"), [this] { askToSell(); });
+    onButton(rootNode->part<Button>("oneKeySellBtn"), [this] { onSellAllClick(); });
     bindToggle(rootNode->part<CheckBox>("equipCheckBox"), kindMask, kSellEquipment);
     bindToggle(rootNode->part<CheckBox>("petCheckBox"), kindMask, kSellPets);
     for (int quality = 0; auto* box = rootNode->child<CheckBox>(rowTag(quality, RowPart::CheckBox));
@@ -76,20 +76,20 @@ void OneKeySellLayer::refreshItems() {
     }
 }
 
-void OneKeySellLayer::askToSell() {
+void OneKeySellLayer::onSellAllClick() {
     if (sellItemIds_.empty()) {
         return LogManager::getInstance()->pushLog(localized("Please choose goods you want to sell"),
                                                   kColorWarning);
     }
     // A second finger can close the popup under the dialog.
     const auto confirmed = [self = Weak(this)] {
-        if (self) self->sell();
+        if (self) self->onSellConfirmed();
     };
     TipsDialogLayer::ask(localized("Re-confirm"), localized("Do you want to sell all goods?"), confirmed)
         ->startAction(winSize.center());
 }
 
-void OneKeySellLayer::sell() {
+void OneKeySellLayer::onSellConfirmed() {
     isSold |= sellItems(sellItemIds_, winSize.center());
     refreshItems();
 }

@@ -28,8 +28,8 @@ protected:
 private:
     void bindToggle(engine::CheckBox* box, int& mask, int bit);
     void refreshItems();
-    void askToSell();
-    void sell();
+    void onSellAllClick();
+    void onSellConfirmed();
     void closeLayer();
 
     ItemBoxLayer* itemBoxLayer = nullptr;

@@ -45,6 +45,11 @@ void showText(Node* item, std::string_view name, std::string text, bool warns) {
     label->setColor(warns ? kRed : kWhite);
 }
 
+void showEffect(Node* item, int newLevel) {
+    showUpgradeEffect(item, kIconPosition,
+                      format("res/Panel/MainPanel/effect_%s.png", newLevel == 1 ? "open" : "update"));
+}
+
 }  // namespace
 
 bool SkillPanelLayer::init(_PanelData* data) {
@@ -175,8 +180,7 @@ void SkillPanelLayer::udpateSkill(Node* item) {
     });
     if (!raised) return;
 
-    showUpgradeEffect(item, kIconPosition,
-                      format("res/Panel/MainPanel/effect_%s.png", next->lv == 1 ? "open" : "update"));
+    showEffect(item, next->lv);
     listSkills(selectedRole);
     setSelectSkillItem(item);
 }

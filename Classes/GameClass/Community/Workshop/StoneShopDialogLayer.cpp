@@ -27,9 +27,7 @@ bool StoneShopDialogLayer::init(const ItemDB* stack) {
     rootNode->part<Label>("titleText")->setText(base->name);
     rootNode->part<Sprite>("iconSprite")->setPicture(base->icon);
     countTextField = rootNode->part<TextField>("countTextField");
-    countTextField->onEvent([this](TextField::Event event) {
-        if (event == TextField::Event::Detached) readTypedCount();
-    });
+    countTextField->onEvent([this](TextField::Event event) { textFieldEvent(event); });
     initStepButton("minusBtn", -1);
     initStepButton("plusBtn", 1);
     onButton(rootNode->part<Button>("buyBtn"), [this] { buy(); });
@@ -65,7 +63,8 @@ void StoneShopDialogLayer::stepByTap(int step) {
     updateShop();
 }
 
-void StoneShopDialogLayer::readTypedCount() {
+void StoneShopDialogLayer::textFieldEvent(TextField::Event event) {
+    if (event != TextField::Event::Detached) return;
     // strtoll holds a number that is too long to its own range.
     const long long typed = std::strtoll(countTextField->text().c_str(), nullptr, 10);
     count = static_cast<int>(std::clamp<long long>(typed, 0, maxCount));

@@ -5,10 +5,7 @@
 
 #include "GameClass/Tools/Storage/ItemDB.h"
 #include "GameClass/Widgets/ZupLayer.h"
-
-namespace engine {
-class TextField;
-}
+#include "engine/ui/Widget.h"
 
 class StoneShopDialogLayer : public ZupLayer {
 public:
@@ -30,7 +27,7 @@ private:
     void initStepButton(std::string_view name, int step);
     void startRepeat(int repeatStep);
     void stepByTap(int step);
-    void readTypedCount();
+    void textFieldEvent(engine::TextField::Event event);
     void updateShop();
     void buy();
 
