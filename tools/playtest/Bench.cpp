@@ -101,7 +101,8 @@ double mean(const std::vector<double>& times) {
 
 /// In milliseconds, drawing included.
 struct BagTimes {
-    double open = 0;  ///< All the work from the first request for the panel to its first picture with the pieces.
+    double open =
+        0;  ///< All the work from the first request for the panel to its first picture with the pieces.
     double scrolledFrame = 0;
 };
 
@@ -142,7 +143,8 @@ long peakMegabytes() {
 
 bool runBench(Playtest& game, const Arguments& arguments) {
     const int monsters = arguments.empty() ? kUsualMonsters : parseInt(arguments[0]).value_or(0);
-    if (monsters < 1 || arguments.size() > 1) return fail("bench takes one number of monsters, or nothing");
+    if (monsters < 2 || arguments.size() > 1)
+        return fail("bench takes a number of monsters from 2 up, or nothing");
     game.launch();
     EndlessFight fight(game, monsters);
     if (!fight.start()) return fail("the battle did not start");
