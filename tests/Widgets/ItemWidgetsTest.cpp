@@ -2,6 +2,7 @@
 
 #include "GameClass/Config/ConfigManager.h"
 #include "GameClass/DBData/ItemDBData.h"
+#include "GameClass/DBData/RoleDBData.h"
 #include "GameClass/DBData/UserDBData.h"
 #include "GameClass/Widgets/ItemBoxLayer.h"
 #include "GameClass/Widgets/ItemDetailLayer.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/HubTest.h"
+#include "tools/playtest/Pieces.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -54,7 +56,7 @@ TEST_F(ItemBoxTest, ShowsCountOrLevelAndSparklesOnlyOnTopQualityGear) {
         Color color;
         bool sparkles;
     } cases[]{
-        {sword(1, 30, 5), "Lv.30", kRed, true},
+        {sword(1, 30, 5), "Lv.30", kTooHighColor, true},
         {sword(2, 1, 3), "Lv.1", kWhite, false},
         {{.id = 3, .baseID = kItemIdStoneLast, .LV = 30, .quality = 5, .count = 12}, "12", kWhite, false},
     };
@@ -83,7 +85,7 @@ TEST_F(ItemBoxTest, ATapOpensAPlainCardOnTheRoomySideAndATouchOutsideClosesIt) {
     game.tap(*addBox(item, {900, 20}));
     ASSERT_TRUE(card());
     EXPECT_FALSE(game.find("rightButton"));
-    EXPECT_EQ(card()->position(), Vec2(900 + 48 - 240, std::trunc(card()->height() + 10)));
+    EXPECT_EQ(card()->position(), Vec2(900 + 48 - card()->width(), std::trunc(card()->height() + 10)));
 
     game.tap(card()->position() + Vec2{100, -100});
     EXPECT_TRUE(card());
@@ -119,17 +121,40 @@ TEST_F(ItemBoxTest, TheCardsButtonsReportTheirAction) {
     }
 }
 
+TEST_F(ItemBoxTest, OnlyTheCardOfGearHasLevelPowerAndPrice) {
+    const ItemDB potion{.id = 3, .baseID = kItemIdHpPotion, .type = kGoodsProp};
+    for (const auto& [item, gear] : {std::pair{sword(7, 4), true}, {potion, false}}) {
+        ItemDetailLayer::create(&item)->setRightPosition();
+        for (const char* text : {"=Lv.4", "=Power", "=Attributes", "=+100", "=Sells for", "=40"}) {
+            EXPECT_EQ(game.find(text) != nullptr, gear) << text;
+        }
+        EXPECT_FALSE(game.find("=Lv.0"));
+        EXPECT_TRUE(game.find("descText"));
+        card()->remove();
+    }
+}
+
+TEST_F(ItemBoxTest, AnItemThatOnlySharesItsIdWithAWornPieceIsNotCalledWorn) {
+    const ItemDB worn = *givePiece(kSword, 1, 0);
+    RoleDBData::sharedInstance()->getRole(1)->weaponID = worn.id;
+    for (const auto& [item, marked] : {std::pair{worn, true}, {sword(worn.id, 9), false}}) {
+        ItemDetailLayer::create(&item)->setRightPosition();
+        EXPECT_EQ(game.find("=Worn") != nullptr, marked);
+        card()->remove();
+    }
+}
+
 TEST_F(ItemBoxTest, AttributeLinesWorkInQualityAndEnchantments) {
     ConfigManager::sharedInstance()->getStrengtheningConfig()->advanced[2].attrPercent = 1200;
     ItemDB item = sword(1, 1, 2);
     item.HP = 50;
     item.addRS = 9;
-    EXPECT_EQ(mainAttribute(item)->text(), "Attack:+120");
+    EXPECT_EQ(mainAttribute(item)->text(), "Attack: +120");
     item.enhance[0] = {.id = 1, .percent = 10, .flat = 5};
     item.promoteLV = 1;
-    EXPECT_EQ(mainAttribute(item)->text(), "Attack:+120  +17");
+    EXPECT_EQ(mainAttribute(item)->text(), "Attack: +120  +17");
     ASSERT_EQ(extraAttributes(item).size(), 1u);
-    EXPECT_EQ(extraAttributes(item)[0].text(), "Critical:+10");
+    EXPECT_EQ(extraAttributes(item)[0].text(), "Critical: +10");
     EXPECT_FALSE(mainAttribute(ItemDB{}));
 }
 

@@ -39,6 +39,8 @@ void showStageMap(Gallery& gallery) {
 void showPopups(Gallery& gallery) {
     const auto sword = ItemDBData::creatItemDB(1106, 30, kMaxQuality);
     sword->id = 1000;
+    sword->enhance[0] = {.id = 1, .percent = 10, .flat = 5};
+    sword->promoteLV = 1;
     sword->showDetailBtns = true;
     auto* gear = ItemDetailLayer::create(sword.get());
     gear->setItemDetailBtnType(kItemDetailBtnSell | kItemDetailBtnEquip);

@@ -13,23 +13,26 @@
 #include "GameClass/Widgets/ZupLayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Layout.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kCardWidth = 240;
-constexpr float kLeastHeight = 300;
-constexpr float kFirstLineY = -142;
-constexpr float kLineX = 30;
-constexpr float kCaptionX = 117;
-constexpr Vec2 kMiddleLeft{0, 0.5f};
-constexpr TextStyle kInkCaption{.color = kBlack};
-constexpr TextStyle kInkLine{.color = kBlack, .anchor = {0, 1}};
+constexpr float kCardWidth = 280;
+constexpr float kGoodsHeadHeight = 122;
+constexpr float kGearHeadHeight = 142;
+constexpr float kGearNameY = -31;
+constexpr float kCaptionHeight = 28;
+constexpr float kLineHeight = 24;
+constexpr float kTextMargin = 26;
+constexpr float kPriceHeight = 36;
+constexpr float kButtonsHeight = 56;
+constexpr float kFootHeight = 16;
+constexpr float kButtonSpread = 64;
 
-constexpr TextStyle outlined(Color color, Vec2 anchor = {0.5f, 0.5f}, float size = 20) {
-    return {size, color, 3, anchor};
-}
+constexpr Color kInk{51, 36, 26};
+constexpr Color kBonusInk{24, 122, 52};
 
 struct CardAction {
     _ItemDetailBtnType button;
@@ -37,6 +40,28 @@ struct CardAction {
 };
 constexpr std::array<CardAction, 3> kRightActions{
     {{kItemDetailBtnEquip, "Equip"}, {kItemDetailBtnUse, "Use"}, {kItemDetailBtnUnequip, "Unequip"}}};
+
+/// Market goods and draw results have ids of their own, which a worn piece may happen to share.
+bool isWorn(const ItemDB& shown) {
+    const ItemDB* stored = ItemDBData::sharedInstance()->getItemByID(shown.id);
+    if (!stored || !ItemDBData::isEquipItem(stored)) return false;
+    const auto same = [&](auto field) { return stored->*field == shown.*field; };
+    return std::ranges::all_of(std::array{&ItemDB::baseID, &ItemDB::LV, &ItemDB::quality}, same) &&
+           std::ranges::all_of(kExtraAttributes, same);
+}
+
+/// The name at the left, and the value at the right with its bonus behind it.
+void addAttributeLine(Node* section, const AttributeLine& line, float y) {
+    float right = kCardWidth - kTextMargin;
+    addText(section, line.name, {kTextMargin, y}, {.color = kInk, .anchor = {0, 1}});
+    if (line.bonus != 0) {
+        right -=
+            addText(section, format("+%d", line.bonus), {right, y}, {.color = kBonusInk, .anchor = {1, 1}})
+                ->width() +
+            8;
+    }
+    addText(section, format("+%d", line.value), {right, y}, {.color = kInk, .anchor = {1, 1}});
+}
 
 }  // namespace
 
@@ -51,12 +76,18 @@ bool ItemDetailLayer::init(const ItemDB* item) {
     if (!expect(config, "ItemDetailLayer::init no item Data")) return false;
     itemDB = *item;
 
-    auto* background = addSprite(this, "res/Panel/MainPanel/bg_shop_item.png", {0, 3});
-    background->setAnchor({0, 1});
-    addHeading(*config);
-    const float bottom = addPrice(addDescription(*config, addAttributes(kFirstLineY) + 3));
-    setSize({kCardWidth, std::max(kLeastHeight, -bottom)});
-    background->setSize(size());
+    // Goods have no level, runes or power, and cannot be sold.
+    const bool gear = config->type != kGoodsProp;
+    container = add(loadLayout("zub/Panel/ItemDetailLayer.zub"));
+    setSize({kCardWidth, gear ? kGearHeadHeight : kGoodsHeadHeight});
+    showHead(*config);
+    container->part("gearNode")->setVisible(gear);
+    if (gear) showGearFigures();
+    showAttributes();
+    showDescription(config->desc);
+    if (Node* section = stackSection("priceNode", gear)) showPrice(section);
+    grow(kFootHeight + (itemDB.showDetailBtns ? kButtonsHeight : 0));
+    container->part("background")->setSize(size());
 
     setTag(kItemDetailTag);
     director().runningScene()->add(this, kItemDetailTag);
@@ -69,56 +100,66 @@ bool ItemDetailLayer::init(const ItemDB* item) {
     return true;
 }
 
-void ItemDetailLayer::addHeading(const Item_t& config) {
-    addSprite(this, "res/Panel/MainPanel/bg_copy_name.png", {118, -92})->setScale(0.46f);
-    for (const std::string& path :
-         {std::string(kItemTilePath), qualityFramePath(itemDB.quality), config.icon}) {
-        addSprite(this, path, {23, -30});
-    }
-    addText(this, config.name, {78, -17}, outlined(qualityColor(itemDB.quality), kMiddleLeft, 24))
-        ->setFitWidth(152);
-    addText(this, localized("Strength") + ":", {77, -42}, outlined(kWhite, kMiddleLeft))->setFitWidth(56);
-    addText(this, format("+%d", itemDB.promoteLV), {135, -42}, outlined(kRed, kMiddleLeft));
-    if (ItemDBData::isEquipItem(&itemDB)) {
-        addText(this, localized("Equiped"), {200, -62}, outlined({13, 202, 160}));
-    }
-    if (itemDB.id > 0) {
-        addText(this, format("Lv.%d", itemDB.LV), {62, -61}, outlined(levelColor(itemDB), {1, 0.5f}));
-    }
-    addText(this, localized("Fighting") + ":", {80, -91}, outlined(kRed));
-    addText(this, std::to_string(ItemDBData::getItemFighting(&itemDB)), {123, -91},
-            outlined(kWhite, kMiddleLeft));
+void ItemDetailLayer::showHead(const Item_t& config) {
+    container->part<Sprite>("qualitySprite")->setPicture(qualityFramePath(itemDB.quality));
+    container->part<Sprite>("iconSprite")->setPicture(config.icon);
+    auto* name = container->part<Label>("nameText");
+    name->setText(config.name);
+    name->setColor(qualityColor(itemDB.quality));
 }
 
-float ItemDetailLayer::addAttributes(float y) {
-    const float top = y;
-    const auto write = [&](const AttributeLine& line, float lineHeight) {
-        addText(this, line.text(), {kLineX, y}, kInkLine)->setFitWidth(kCardWidth - kLineX - 12);
-        y -= lineHeight;
+void ItemDetailLayer::showGearFigures() {
+    const auto write = [this](const char* name, std::string text, bool shown = true) {
+        auto* label = container->part("gearNode")->part<Label>(name);
+        label->setText(std::move(text));
+        label->setVisible(shown);
+        return label;
     };
-    if (const auto line = mainAttribute(itemDB)) write(*line, 27);
-    for (const auto& line : extraAttributes(itemDB)) write(line, 24);
-    if (y < top) addText(this, localized("---property---"), {kCaptionX, -120}, kInkCaption);
-    return y;
+    container->part("nameText")->setY(kGearNameY);
+    write("levelText", format("Lv.%d", itemDB.LV), itemDB.id > 0)->setColor(levelColor(itemDB));
+    write("wornText", localized("Equiped"), isWorn(itemDB));
+    write("runesText", format("%s: +%d", localized("Strength"), itemDB.promoteLV));
+    write("powerCaption", localized("Fighting"));
+    write("powerText", std::to_string(ItemDBData::getItemFighting(&itemDB)));
 }
 
-float ItemDetailLayer::addDescription(const Item_t& config, float y) {
-    if (config.desc.empty()) return y;
-    auto* ground = addSprite(this, "kit/row_slate.png", {10, y - 5});
-    auto* text = addText(this, config.desc, {18, y - 10}, outlined(kWhite, {0, 1}));
-    text->setAlign(Align::Left);
-    text->setLineHeight(22);
-    text->setWrapWidth(kCardWidth - 36);
-    ground->setAnchor({0, 1});
-    ground->setSize({kCardWidth - 20, text->height() + 10});
-    return y - std::max(48.0f, text->height() + 4);
+Node* ItemDetailLayer::stackSection(const char* name, bool needed) {
+    Node* section = container->part(name);
+    section->setVisible(needed);
+    section->setY(-height());
+    return needed ? section : nullptr;
 }
 
-float ItemDetailLayer::addPrice(float y) {
-    addText(this, localized("---price---"), {kCaptionX, y - 25}, kInkCaption);
-    const std::string price = format("%s: %d", localized("GoldCoin"), ItemDBData::getSellPrite(&itemDB));
-    addText(this, price, {kLineX, y - 43}, kInkLine);
-    return y - 115;
+void ItemDetailLayer::showAttributes() {
+    std::vector<AttributeLine> lines = extraAttributes(itemDB);
+    if (const auto main = mainAttribute(itemDB)) lines.insert(lines.begin(), *main);
+    Node* section = stackSection("attributesNode", !lines.empty());
+    if (!section) return;
+
+    section->part<Label>("captionText")->setText(localized("---property---"));
+    float depth = kCaptionHeight;
+    for (const AttributeLine& line : lines) {
+        addAttributeLine(section, line, -depth);
+        depth += kLineHeight;
+    }
+    grow(depth);
+}
+
+void ItemDetailLayer::showDescription(const std::string& desc) {
+    Node* section = stackSection("descNode", !desc.empty());
+    if (!section) return;
+
+    auto* text = section->part<Label>("descText");
+    text->setText(desc);
+    Node* ground = section->part("descGround");
+    ground->setSize({kCardWidth - 36, text->height() + 16});
+    grow(ground->height() - ground->y());
+}
+
+void ItemDetailLayer::showPrice(Node* section) {
+    section->part<Label>("captionText")->setText(localized("---price---"));
+    section->part<Label>("priceText")->setText(std::to_string(ItemDBData::getSellPrite(&itemDB)));
+    grow(kPriceHeight);
 }
 
 Button* ItemDetailLayer::addButton(const char* name) {
@@ -126,9 +167,10 @@ Button* ItemDetailLayer::addButton(const char* name) {
         add(Button::create("res/Panel/MainPanel/btn_green_normal.png", "res/Panel/MainPanel/btn_gray.png"));
     button->setName(name);
     button->setTag(kItemDetailBtnSell);
-    button->setY(10 - height());
+    button->setScale(0.6f);
+    button->setPosition({kCardWidth / 2 - kButtonSpread, kFootHeight + kButtonsHeight / 2 - 3 - height()});
     button->onClick([this, button] { setItemCallback(button->tag()); });
-    addText(button, localized("Sell"), button->size().center(), {.size = 30, .outline = 4})
+    addText(button, localized("Sell"), button->size().center(), {.size = 36, .outline = 4})
         ->setName("textSprite");
     return button;
 }
@@ -137,10 +179,7 @@ void ItemDetailLayer::setItemDetailBtnType(int buttons) {
     if (!rightButton) return;
     const bool sells = buttons & kItemDetailBtnSell;
     leftButton->setVisible(sells);
-    leftButton->setScale(0.6f, 0.7f);
-    leftButton->setX(37);
-    rightButton->setScale(sells ? 0.6f : 0.8f, 0.7f);
-    rightButton->setX(sells ? 187 : 115);
+    rightButton->setX(kCardWidth / 2 + (sells ? kButtonSpread : 0));
 
     const auto action =
         std::ranges::find_if(kRightActions, [&](const auto& one) { return buttons & one.button; });

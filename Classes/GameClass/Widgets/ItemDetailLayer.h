@@ -51,15 +51,19 @@ public:
     std::function<void(_ItemDetailBtnType, ItemDB*)> callback;
 
 private:
-    void addHeading(const Item_t& config);
-    /// Each of these writes from `y` downward and returns where it stopped.
-    float addAttributes(float y);
-    float addDescription(const Item_t& config, float y);
-    float addPrice(float y);
+    void showHead(const Item_t& config);
+    void showGearFigures();
+    /// Hangs that part of the layout from the card's present lower edge; hides it and gives null if unneeded.
+    engine::Node* stackSection(const char* name, bool needed);
+    void grow(float by) { setSize({width(), height() + by}); }
+    void showAttributes();
+    void showDescription(const std::string& desc);
+    void showPrice(engine::Node* section);
     engine::Button* addButton(const char* name);
 
     engine::Weak<engine::Node> sourceBox;
     ItemDB itemDB;
+    engine::Node* container = nullptr;
     engine::Button* leftButton = nullptr;
     engine::Button* rightButton = nullptr;
     engine::Node* dimmer_ = nullptr;

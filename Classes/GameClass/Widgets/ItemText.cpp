@@ -24,8 +24,8 @@ long long advancedValue(int value, int quality) {
 }  // namespace
 
 std::string AttributeLine::text() const {
-    return bonus != 0 ? engine::format("%s:+%d  +%d", name, value, bonus)
-                      : engine::format("%s:+%d", name, value);
+    return bonus != 0 ? engine::format("%s: +%d  +%d", name, value, bonus)
+                      : engine::format("%s: +%d", name, value);
 }
 
 std::vector<AttributeLine> baseAttributes(const ItemDB& item) {
@@ -78,5 +78,5 @@ std::string qualityFramePath(int quality) {
 }
 
 engine::Color levelColor(const ItemDB& item) {
-    return UserDBData::sharedInstance()->userDB->level < item.LV ? engine::kRed : engine::kWhite;
+    return UserDBData::sharedInstance()->userDB->level < item.LV ? kTooHighColor : engine::kWhite;
 }

@@ -8,13 +8,16 @@
 #include "GameClass/Tools/Storage/ItemDB.h"
 #include "engine/core/Geometry.h"
 
+/// A red that is still easy to read, outlined, on a dark icon.
+inline constexpr engine::Color kTooHighColor{255, 106, 92};
+
 /// One attribute as the player sees it, with the item's quality worked in.
 struct AttributeLine {
     std::string name;  ///< From the string table.
     int value = 0;
     int bonus = 0;  ///< What enchantments add; only the main attribute has one.
 
-    /// "Attack:+120  +17", or "Attack:+120" without a bonus.
+    /// "Attack: +120  +17", or "Attack: +120" without a bonus.
     std::string text() const;
 };
 

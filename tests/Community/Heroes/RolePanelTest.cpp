@@ -44,7 +44,7 @@ TEST_F(RolePanel, ComparesWearsAndTakesOff) {
     EXPECT_TRUE(hasDot("equipTab") && hasDot("heroTab1") && hasDot("heroesButton"));
 
     tap("itemBox1");
-    tap("wornCard/=Power:");
+    tap("wornCard/=Power");
     EXPECT_EQ(cards(), 2);
     tapOutside();
     EXPECT_EQ(cards(), 0);

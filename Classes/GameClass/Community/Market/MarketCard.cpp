@@ -57,6 +57,7 @@ void MarketCard::flipTo(const Offer& offer) {
 }
 
 void MarketCard::setChestItemData(const Offer& offer) {
+    itemBox_->setEnableShowCount(!offer.isSoldOut());
     itemBox_->setItemDB(&offer.good);
     face_->part<Button>("buyButton")->setEnabled(!offer.isSoldOut());
     face_->part("maskImage")->setVisible(offer.isSoldOut());

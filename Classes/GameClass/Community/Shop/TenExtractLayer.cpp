@@ -98,8 +98,9 @@ bool TenExtractLayer::createItem() {
 void TenExtractLayer::showResults(std::vector<ItemDB> resultItems) {
     std::vector<ItemDB*> shown;
     for (ItemDB& item : resultItems) {
-        item.id = static_cast<int>(shown.size());  // The grid keeps one box for each id.
         shown.push_back(&item);
+        // The grid keeps one box for each id, and the card of id 0 would leave out the level.
+        item.id = static_cast<int>(shown.size());
     }
     itemBoxLayer->addItemBoxs(shown);
 
