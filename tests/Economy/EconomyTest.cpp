@@ -16,9 +16,7 @@ struct Screen : Scene, HubView, BattleView {
     void setGoldCoin(int gold) override { shown += format("gold(%d) ", gold); }
     void setLevel(int value) override { level = value; }
     void setExperience(int) override {}
-    void addGoldCoinWithEffect(int gold, Vec2 start) override {
-        shown += format("coins(%d,%.0f) ", gold, start.x);
-    }
+    void addGoldCoinWithEffect(Vec2 start) override { shown += format("coins(%.0f) ", start.x); }
     void addItemToBagWithEffect(const ItemDB* item, Vec2 start) override {
         shown += format("icon(%d,%.0f) ", item->baseID, start.x);
     }
@@ -97,7 +95,7 @@ TEST_F(Economy, GainsAreShownOnlyOnceTheyAreCommitted) {
     EXPECT_THAT(takeToasts(), IsEmpty());
 
     EXPECT_TRUE(runExchange([&] { return claim(), true; }));
-    EXPECT_EQ(screen.shown, "lesson(8) coins(500,10) lesson(8) icon(50,30) ");
+    EXPECT_EQ(screen.shown, "lesson(8) coins(10) lesson(8) icon(50,30) ");
     EXPECT_EQ(std::tuple(screen.level, screen.potions, screen.expBar), std::tuple(2, 2, 25.0f));
     EXPECT_THAT(takeToasts(), SizeIs(1));
 }

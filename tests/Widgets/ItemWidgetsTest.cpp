@@ -174,10 +174,12 @@ protected:
     }
 
     void fill(int count) {
-        std::vector<ItemDB> items;
-        std::vector<ItemDB*> list;
-        for (int id = 1; id <= count; ++id) items.push_back(sword(id));
-        for (ItemDB& item : items) list.push_back(&item);
+        std::vector<ItemDB> items(count);
+        std::vector<ItemDB*> list(count);
+        for (int i = 0; i < count; ++i) {
+            items[i] = sword(i + 1);
+            list[i] = &items[i];
+        }
         grid->addItemBoxs(list);
     }
     Vec2 cell(int column, int row) const { return frame->toWindow({100 * column + 48, 148 - 100 * row}); }

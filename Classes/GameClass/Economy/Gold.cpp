@@ -57,7 +57,7 @@ bool addGoldToUser(unsigned amount, bool announce) {
 
 bool addGoldToUserWithEffect(int amount, engine::Vec2 from) {
     if (amount <= 0 || !refreshGold() || !changeGold(amount)) return false;
-    flyGainInHub([total = gold(), from](HubView& hub) { hub.addGoldCoinWithEffect(total, from); });
+    flyGainInHub([from](HubView& hub) { hub.addGoldCoinWithEffect(from); });
     return true;
 }
 

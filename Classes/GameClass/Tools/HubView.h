@@ -15,7 +15,7 @@ public:
     virtual void setLevel(int level) = 0;
     virtual void setExperience(int percent) = 0;
     /// Coins fly from a window point to the header, which then shows the gold the player has by then.
-    virtual void addGoldCoinWithEffect(int gold, engine::Vec2 start) = 0;
+    virtual void addGoldCoinWithEffect(engine::Vec2 start) = 0;
     /// The item's icon flies from a window point to the hero button.
     virtual void addItemToBagWithEffect(const ItemDB* item, engine::Vec2 start) = 0;
     virtual void showGoldShortage() = 0;

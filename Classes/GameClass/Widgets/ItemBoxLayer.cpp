@@ -14,7 +14,8 @@ namespace {
 constexpr float kDragDistance = 20;
 
 int freeBagRoom() {
-    return UserDBData::sharedInstance()->userDB->bagCount - ItemDBData::sharedInstance()->getCurrentItemCount();
+    return UserDBData::sharedInstance()->userDB->bagCount -
+           ItemDBData::sharedInstance()->getCurrentItemCount();
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void ItemBoxLayer::addItemBoxs(const std::vector<ItemDB*>& items) {
         box->setLock(false);
     }
     for (const ItemDB* item : items) {
-        if (enableMaxRow && std::ssize(itemBoxs) >= maxRow * maxColumn) break;
+        if (enableMaxRow && static_cast<int>(itemBoxs.size()) >= maxRow * maxColumn) break;
         addItemBox(item);
     }
     refresh();
@@ -84,7 +85,8 @@ void ItemBoxLayer::refresh() {
 }
 
 Vec2 ItemBoxLayer::cellPosition(int index) const {
-    return {itemSize.width * (index % maxColumn), itemSize.height * (maxRow - 1 - index / maxColumn)};
+    const int rowFromTop = index / maxColumn;
+    return {itemSize.width * (index % maxColumn), itemSize.height * (maxRow - 1 - rowFromTop)};
 }
 
 void ItemBoxLayer::layOutEmptyCells() {
@@ -113,7 +115,8 @@ void ItemBoxLayer::scrollToTop() {
 ItemBox* ItemBoxLayer::getItemForTouch(const Touch& touch) const {
     // The pressed box blinks, which must not take it from under the finger.
     const auto isHit = [&](const ItemBox* box) {
-        return (box->isVisible() || box == touchedItemBox) && box->box().contains(box->fromWindow(touch.location));
+        return (box->isVisible() || box == touchedItemBox) &&
+               box->box().contains(box->fromWindow(touch.location));
     };
     const auto item = std::find_if(itemBoxs.rbegin(), itemBoxs.rend(), isHit);
     if (item != itemBoxs.rend()) return *item;

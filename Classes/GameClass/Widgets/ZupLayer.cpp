@@ -44,6 +44,8 @@ bool ZupLayer::isOutside(const Touch& touch, float halfWidth, float halfHeight) 
 void ZupLayer::shrinkAway(Widget* pressed) {
     playCloseOrReturnSound();
     pressed->setEnabled(false);
+    // Its other buttons are still on screen, and must not give a second answer.
+    add(Node::create(), kDialogTag)->listen({.began = [](const Touch&) { return true; }});
     run(sequence(scaleTo(0.2f, 1.2f), scaleTo(0.1f, 0), removeSelf()));
 }
 

@@ -26,7 +26,8 @@ inline constexpr int kItemDetailTag = 59999;
 inline constexpr int kFlyingGainZ = 60000;
 inline constexpr int kDialogTag = 999999;
 inline constexpr int kTutorialTag = 9999999;
-inline constexpr int kHubPopupTags[] = {kBulkSellTag, kCopyDetailTag, kDrawResultTag, kExtraEntryTag, kItemDetailTag, kDialogTag};
+inline constexpr int kHubPopupTags[] = {kBulkSellTag,   kCopyDetailTag, kDrawResultTag,
+                                        kExtraEntryTag, kItemDetailTag, kDialogTag};
 
 inline constexpr engine::Color kDimmerColor{0, 0, 0, 155};
 inline constexpr engine::Color kDeepDimmerColor{0, 0, 0, 200};
@@ -57,7 +58,7 @@ protected:
     bool isOutside(const engine::Touch& touch, float halfWidth, float halfHeight) const;
     /// Leaves with the closing sound.
     void closeWithSound();
-    /// The same after swelling and shrinking; the button that asked for it takes no second tap.
+    /// The same after swelling and shrinking, during which it takes no more taps.
     void shrinkAway(engine::Widget* pressed);
 
     engine::Size winSize;

@@ -65,6 +65,17 @@ TEST_F(SpecialPanelTest, TheLimitAndABoughtEntryHoldAcrossARestartAndEndWithTheD
     EXPECT_EQ(tries(), "0/2");
 }
 
+TEST_F(SpecialPanelTest, ACancelledDialogSellsNothingWhileItCloses) {
+    useUpToday();
+    grantPasses(1);
+    touch("trial1/enterButton");
+    game.tap("cancelButton");
+    ASSERT_TRUE(game.find("ensureButton"));
+    touch("ensureButton");
+    EXPECT_EQ(countOf(kItemIdCoupon), 1);
+    EXPECT_FALSE(game.find("figthButton"));
+}
+
 TEST_F(SpecialPanelTest, MidnightInFrontOfTheDialogCostsNoPass) {
     grantPasses(1);
     useUpToday();

@@ -107,7 +107,10 @@ TEST_F(TasksTest, PlayingPastMidnightPaysEachDayExactlyOnce) {
     EXPECT_EQ(gold(), 800);
 
     // A rollback reads the records again, and the next hub builds new pages; neither starts a new day.
-    runExchange([] { return addGoldToUser(1, false) && false; });
+    runExchange([] {
+        addGoldToUser(1, false);
+        return false;
+    });
     GameManager::sharedInstance()->replaceScene(kSceneMain, 0);
     game.wait(70);
     touch("day2");

@@ -26,14 +26,17 @@ bool MainPanelLayer::init(_PanelData* data) {
     panelConfig = data->panel;
     panelId = data->panelId;
     winSize = windowSize();
+    createPanelLayer();
+    return true;
+}
 
+void MainPanelLayer::createPanelLayer() {
     if (!panelConfig->tabs.empty()) addTabar();
     if (!panelConfig->cssFile.empty()) {
         rootNode = add(loadLayout(panelConfig->cssFile));
         rootNode->setPosition(winSize.center());
         rootNode->setScale(designScale());
     }
-    return true;
 }
 
 void MainPanelLayer::addTabar() {

@@ -67,5 +67,6 @@ protected:
     bool needDeal = false;
 
 private:
+    void createPanelLayer();
     void addTabar();
 };

@@ -33,7 +33,7 @@ public:
     void setGoldCoin(int gold) override;
     void setLevel(int level) override;
     void setExperience(int percent) override;
-    void addGoldCoinWithEffect(int gold, engine::Vec2 start) override;
+    void addGoldCoinWithEffect(engine::Vec2 start) override;
     void addItemToBagWithEffect(const ItemDB* item, engine::Vec2 start) override;
     void showGoldShortage() override;
 

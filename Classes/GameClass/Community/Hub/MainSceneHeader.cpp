@@ -104,7 +104,7 @@ void MainScene::countGold() {
     goldCoinText->setText(std::to_string(goldShown));
 }
 
-void MainScene::addGoldCoinWithEffect(int /*gold*/, Vec2 start) {
+void MainScene::addGoldCoinWithEffect(Vec2 start) {
     const Action fly = flight(start, coinTarget, 1.0f);
     const auto launchCoin = [&](float delay, const Action& trip) {
         auto* coin = addFlier(this, "res/Panel/MainPanel/icon_gold_coin.png", start);

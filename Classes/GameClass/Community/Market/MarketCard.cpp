@@ -83,7 +83,7 @@ void MarketCard::describe(const Offer& offer) {
 
     Vec2 place{15, 0};
     for (const AttributeLine& line : plainAttributes(offer.good)) {
-        addText(lines, line.text(), place, kLineStyle);
+        addText(lines, line.text(), place, kLineStyle)->setFitWidth(176);
         place.y -= kLinePitch;
     }
 }

@@ -99,11 +99,15 @@ Node* CopyPanelLayer::cellFor(const Entry& entry) {
 Node* CopyPanelLayer::tableCellAtIndex(TableView*, int index) {
     const Entry& entry = entries_[index];
     Node* cell = cellFor(entry);
-    cell->setTag(entry.copy ? entry.copy->copyUid : kNoTag);
-    switch (entry.kind) {
-        case Entry::Kind::Banner: setChapterItemData(cell->part(kContentName), *entry.chapter); break;
-        case Entry::Kind::Card: setCopyItemData(cell->part(kContentName), *entry.copy); break;
-        case Entry::Kind::Text: cell->part<Label>(kContentName)->setText(entry.copy->desc); break;
+    if (entry.kind == Entry::Kind::Banner) {
+        setChapterItemData(cell->part(kContentName), *entry.chapter);
+        return cell;
+    }
+    cell->setTag(entry.copy->copyUid);
+    if (entry.kind == Entry::Kind::Card) {
+        setCopyItemData(cell->part(kContentName), *entry.copy);
+    } else {
+        cell->part<Label>(kContentName)->setText(entry.copy->desc);
     }
     return cell;
 }

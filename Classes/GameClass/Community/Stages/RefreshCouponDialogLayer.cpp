@@ -33,10 +33,12 @@ bool RefreshCouponDialogLayer::init(Copy_t* wanted) {
 
 void RefreshCouponDialogLayer::ensure() {
     // If midnight has passed while the dialog stood open, the new day's entries are free.
-    if (!readTodaysEntries(*copy) && !buyEntry()) return;
+    const bool pays = !readTodaysEntries(*copy);
+    if (pays && !buyEntry()) return;
     CopyDetailLayer::openSpecial(copy, winSize.center());
     if (callback) callback(true);
     remove();
+    if (pays) SDKManager::getInstance()->staticsEvent(kStaticsAction, "1");
 }
 
 bool RefreshCouponDialogLayer::buyEntry() {
@@ -45,7 +47,5 @@ bool RefreshCouponDialogLayer::buyEntry() {
                                            kColorWarning);
         return false;
     }
-    if (!buyExtraEntry(*copy)) return false;
-    SDKManager::getInstance()->staticsEvent(kStaticsAction, "1");
-    return true;
+    return buyExtraEntry(*copy);
 }

@@ -16,8 +16,19 @@
 using namespace engine;
 
 namespace {
+
 constexpr Size kCardSize{300, 420};
+
+void setSpecialItemData(Node* card, Copy_t& copy) {
+    const bool open = readTodaysEntries(copy);
+    card->part<Label>("nameText")->setText(copy.name);
+    card->part<Sprite>("imgSprite")->setPicture(copy.path);
+    card->part<Label>("timesText")
+        ->setText(format("%d/%d", copy.specialCopyUsed, copy.dailyCount + copy.specialCopyExtra));
+    card->part<Label>("enterButton/buttonText")->setColor(open ? kWhite : kGrey);
 }
+
+}  // namespace
 
 bool SpecialPanelLayer::init(_PanelData* data) {
     if (!MainPanelLayer::init(data) || !rootNode) return false;
@@ -36,8 +47,7 @@ void SpecialPanelLayer::addCard(Copy_t& copy) {
     Node* card = contentNode->add(loadLayout("zub/Panel/SpecialItem.zub"));
     card->setName(format("trial%d", copy.ID));
     card->setX(winSize.width);
-    card->part<Label>("nameText")->setText(copy.name);
-    card->part<Sprite>("imgSprite")->setPicture(copy.path);
+    setSpecialItemData(card, copy);
     auto* button = card->part<Button>("enterButton");
     onButton(button, [this, &copy, button] { enter(copy, *button); });
     specialItems.push_back({card, &copy});
@@ -56,12 +66,7 @@ void SpecialPanelLayer::showPanel(_PanelData* /*data*/) {
 }
 
 void SpecialPanelLayer::updateItems() {
-    for (const auto& [card, copy] : specialItems) {
-        const bool open = readTodaysEntries(*copy);
-        card->part<Label>("timesText")
-            ->setText(format("%d/%d", copy->specialCopyUsed, copy->dailyCount + copy->specialCopyExtra));
-        card->part<Label>("enterButton/buttonText")->setColor(open ? kWhite : kGrey);
-    }
+    for (const auto& [card, copy] : specialItems) setSpecialItemData(card, *copy);
 }
 
 void SpecialPanelLayer::enter(Copy_t& copy, const Node& button) {

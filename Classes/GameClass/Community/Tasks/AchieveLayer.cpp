@@ -8,6 +8,7 @@
 #include "GameClass/Economy/Economy.h"
 #include "GameClass/Tools/SDKManager.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ Achievement_t currentTier(int type) {
     Achievement_t tier = tiers[std::min(claimed, tiers.size() - 1)];
     tier.allDone = claimed >= tiers.size();
     return tier;
+}
+
+void setAchieveItemData(TaskRow* row, const Achievement_t& tier) {
+    engine::expect(row->show(tier, recordOf(row->tag()).paramY, tier.allDone),
+                   "AchieveLayer::setAchieveItemData");
 }
 
 int bestFighting() {
@@ -52,10 +58,7 @@ bool AchieveLayer::init() {
 
 void AchieveLayer::refreshData() {
     UserDBData::sharedInstance()->addAchievementRecord(kAchieveFighting, bestFighting());
-    for (TaskRow* row : taskRows) {
-        const Achievement_t tier = currentTier(row->tag());
-        row->show(tier, recordOf(row->tag()).paramY, tier.allDone);
-    }
+    for (TaskRow* row : taskRows) setAchieveItemData(row, currentTier(row->tag()));
     std::ranges::sort(taskRows, {}, [](const TaskRow* row) { return std::pair(row->state(), row->tag()); });
     arrange(taskRows);
 }

@@ -3,6 +3,7 @@
 #include "GameClass/Config/ConfigManager.h"
 #include "GameClass/DBData/UserDBData.h"
 #include "GameClass/Economy/Economy.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ const std::map<int, Daily_t>& dailies() {
 int progressOf(int taskId) {
     const Daily_t* record = findRecord(UserDBData::sharedInstance()->dailyRecords, taskId);
     return record ? record->paramY : 0;
+}
+
+void setDialyTaskItemData(TaskRow* row, const Daily_t& task) {
+    engine::expect(row->show(task, progressOf(task.id)), "DailyTaskLayer::setDialyTaskItemData");
 }
 
 }  // namespace
@@ -39,7 +44,7 @@ bool DailyTaskLayer::init() {
 void DailyTaskLayer::refreshData() {
     std::vector<TaskRow*> order;
     for (TaskRow* row : taskRows) {
-        row->show(dailies().at(row->tag()), progressOf(row->tag()));
+        setDialyTaskItemData(row, dailies().at(row->tag()));
         order.insert(row->state() == TaskRow::State::Reached ? order.begin() : order.end(), row);
     }
     arrange(order);

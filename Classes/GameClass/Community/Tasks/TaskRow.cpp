@@ -4,7 +4,6 @@
 #include "GameClass/Config/Localized.h"
 #include "GameClass/Tools/HubView.h"
 #include "GameClass/Widgets/Gestures.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Layout.h"
 
 using namespace engine;
@@ -30,7 +29,7 @@ bool TaskRow::init(std::string_view layoutName, int key) {
     return true;
 }
 
-void TaskRow::show(const Goal& goal, int progress, bool complete) {
+bool TaskRow::show(const Goal& goal, int progress, bool complete) {
     state_ = progress >= goal.paramY ? State::Reached : State::InProgress;
     if (complete) state_ = State::Complete;
     href_ = goal.href;
@@ -43,16 +42,17 @@ void TaskRow::show(const Goal& goal, int progress, bool complete) {
     count->setVisible(!complete);
     button_->part<Label>("missionText")->setText(goal.desc);
     button_->part<Sprite>("iconSprite")->setPicture(goal.icon);
-    showRewards(goal);
     showState();
+    return showRewards(goal);
 }
 
-void TaskRow::showRewards(const Goal& goal) {
+bool TaskRow::showRewards(const Goal& goal) {
+    bool allKnown = true;
     for (int k = 1; auto* icon = button_->child<Sprite>(k * kRewardTagStep + 1); ++k) {
         const Item_t* item = nullptr;
         if (k <= std::ssize(goal.items)) {
             item = ConfigManager::sharedInstance()->getItemConfigByID(goal.items[k - 1].itemId);
-            expect(item, "TaskRow::showRewards no item Data");
+            if (!item) allKnown = false;
         }
         auto* count = button_->child<Label>(icon->tag() + 1);
         icon->setVisible(item);
@@ -61,6 +61,7 @@ void TaskRow::showRewards(const Goal& goal) {
         icon->setPicture(item->icon);
         if (icon->picture()) icon->setScale(kRewardIconHeight / icon->height());
     }
+    return allKnown;
 }
 
 void TaskRow::showState() {

@@ -25,8 +25,9 @@ public:
     }
     bool init(std::string_view layoutName, int key);
 
-    /// `complete` says that nothing is left to claim, whatever the progress.
-    void show(const Goal& goal, int progress, bool complete = false);
+    /// `complete` says that nothing is left to claim, whatever the progress. False when one of the rewards is
+    /// not in the item table; its place stays blank.
+    bool show(const Goal& goal, int progress, bool complete = false);
     State state() const { return state_; }
     /// The window point from which its rewards fly.
     engine::Vec2 rewardOrigin() const;
@@ -37,7 +38,7 @@ public:
     std::function<void()> onClaim;
 
 private:
-    void showRewards(const Goal& goal);
+    bool showRewards(const Goal& goal);
     void showState();
     void followLink() const;
 
