@@ -41,8 +41,8 @@ public:
 
     bool start() {
         Mission_t& arena = addArena();
-        arena.rolePos.x = kFieldWidth / 2;
-        Wave_t& wave = addWave(arena, {101, 102}, kFieldWidth / 4);
+        arena.rolePos.x = kFieldWidth / 2.0f;
+        Wave_t& wave = addWave(arena, {101, 102}, kFieldWidth / 4.0f);
         wave.waveRect.width = kFieldWidth;
         for (MonsterBorn_t& born : wave.monsters) {
             born.monsterExp = 1;

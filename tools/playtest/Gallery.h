@@ -49,8 +49,5 @@ void showHubScreens(Gallery& gallery);
 // GalleryWorkshop.cpp
 void showWorkshopScreens(Gallery& gallery);
 
-// GalleryHeroes.cpp
-void showHeroScreens(Gallery& gallery);
-
 // GalleryLessons.cpp
 void showLessons(Gallery& gallery);

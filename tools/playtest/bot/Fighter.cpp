@@ -100,8 +100,9 @@ bool Fighter::recover() {
     if (battle()->battleState != kBattleRunning || hero().isDead()) return false;
     const float health = healthOf(hero());
     const HeroSprite* lead = battle()->heroOf(tactics_.lead);
-    const HeroSprite* fittest = std::ranges::max({battle()->hero1, battle()->hero3, battle()->hero2}, {},
-                                                 [](const HeroSprite* one) { return healthOf(*one); });
+    const HeroSprite* fittest =
+        std::max({battle()->hero1, battle()->hero3, battle()->hero2},
+                 [](const HeroSprite* a, const HeroSprite* b) { return healthOf(*a) < healthOf(*b); });
 
     if (health < kInDanger && offers("leftBtns/xueping")) {
         thumbs_.tap("xueping", "Q");

@@ -67,6 +67,7 @@ ConfigManager& config();
 template <class Map>
 std::vector<int> keysOf(const Map& map) {
     std::vector<int> keys;
+    keys.reserve(map.size());
     for (const auto& entry : map) keys.push_back(entry.first);
     return keys;
 }
@@ -74,6 +75,7 @@ std::vector<int> keysOf(const Map& map) {
 template <class List, class Member>
 std::vector<int> idsOf(const List& list, Member id) {
     std::vector<int> ids;
+    ids.reserve(list.size());
     for (const auto& record : list) ids.push_back(record.*id);
     return ids;
 }
