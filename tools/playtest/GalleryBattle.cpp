@@ -7,6 +7,7 @@
 #include "GameClass/BattleClass/Scene/CopyRun.h"
 #include "GameClass/BattleClass/Units/HeroSprite.h"
 #include "GameClass/Config/ConfigManager.h"
+#include "GameClass/DBData/ItemDBData.h"
 #include "GameClass/DBData/RoleDBData.h"
 #include "GameClass/Economy/Economy.h"
 #include "engine/core/Format.h"
@@ -19,6 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr int kSecond = 60;
+constexpr int kChapters = 6;
 
 /// Enters one mission as if it were the whole of the first stage.
 bool enterMission(Gallery& gallery, const Mission_t& mission) {
@@ -106,6 +108,23 @@ void showMode(Gallery& gallery, KSpecialType type, int monsterId, const std::str
     gallery.game.release("J");
 }
 
+/// The chapter's two monsters, each beside its elite, and the chapter's pet behind the hero.
+void showElites(Gallery& gallery, int chapter) {
+    ItemDBData* items = ItemDBData::sharedInstance();
+    if (!gallery.require(items->insertData(ItemDBData::creatItemDB(4000 + chapter, 1, 0).get()), "a pet")) return;
+    RoleDBData::sharedInstance()->role1->petID = items->itemDBs.back()->id;
+
+    Mission_t& arena = addArena();
+    arena.rolePos.x = 300;
+    const int first = 100 * chapter + 1;
+    for (MonsterBorn_t& born : addWave(arena, {first, first + 10, first + 1, first + 11}, 0).monsters) {
+        born.bornPos.x = static_cast<float>(400 + 230 * born.ID);
+    }
+    if (!enterMission(gallery, arena)) return;
+    gallery.game.wait(kSecond / 2);
+    gallery.shot(format("battle_elites_%d", chapter));
+}
+
 /// Puts the hero, unharmed, into the mission's last fight and lets the camera catch up.
 void goToLastFight(Playtest& game) {
     const std::vector<Wave_t>& waves = battle()->mission->waves;
@@ -137,6 +156,7 @@ void showBattleScreens(Gallery& gallery) {
     showFight(gallery);
     showDefeat(gallery);
     showVictory(gallery);
+    for (int chapter = 1; chapter <= kChapters; ++chapter) showElites(gallery, chapter);
 
     showMode(gallery, kSpecialGoldRush, 910, "battle_gold_rush");
     showMode(gallery, kSpecialWaves, 102, "battle_gauntlet");

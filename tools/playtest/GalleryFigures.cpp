@@ -18,6 +18,7 @@ namespace {
 constexpr int kPoses = 8;
 constexpr int kRowsAWindow = 4;
 constexpr Color kBackdrop{84, 88, 122};
+constexpr Color kGround{143, 208, 138};
 
 /// The figure at evenly spaced moments of an animation, standing still.
 std::vector<Skeleton*> posesOf(const std::shared_ptr<const SkeletonData>& data,
@@ -57,6 +58,8 @@ void addRow(Node& page, int row, const std::string& name, const std::vector<Skel
     Label* caption = page.add(Label::create(name, 15), 1);
     caption->setAnchor({0, 1});
     caption->setPosition(corner + Vec2{4, cell.height});
+    ColorLayer* ground = page.add(ColorLayer::create(kGround, {page.width(), 1}));
+    ground->setPosition({0, corner.y + cell.center().y - reach.center().y * scale});
     for (Skeleton* pose : poses) {
         page.add(pose)->setScale(scale);
         pose->setPosition(corner + cell.center() - reach.center() * scale);
