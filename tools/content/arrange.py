@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Tidies boards for a drawing program: sets their pictures side by side and copies in the palette.
+"""Tidies SVG sources for a drawing program: copies in the palette, and sets a board's pictures side by side.
 
-Usage: arrange.py content/art/FOLDER/BOARD.svg...   Afterwards `rsvg-convert BOARD.svg` is a contact sheet.
+Usage: arrange.py FILE.svg...   Afterwards `rsvg-convert FILE.svg` shows a board as a contact sheet.
 """
 
 import os
@@ -12,6 +12,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import pictures
+from job import CONTENT
 
 ROW_WIDTH = 1200
 GAP = 12
@@ -36,7 +37,7 @@ def arrange(board):
 
 def main():
     boards = [Path(argument).resolve() for argument in sys.argv[1:]]
-    os.chdir(Path(__file__).resolve().parents[2] / "content")
+    os.chdir(CONTENT)
     for board in boards:
         if board != pictures.PALETTE.resolve():
             arrange(board)

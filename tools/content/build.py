@@ -22,10 +22,9 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")  # The jobs already fill the cores.
 
-from job import ContentError
+from job import CONTENT, ContentError
 
 TOOLS = Path(__file__).resolve().parent
-CONTENT = TOOLS.parent.parent / "content"
 MANIFEST = ".manifest.json"
 CACHE_SECONDS = 14 * 24 * 3600
 

@@ -4,6 +4,8 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, Sequence
 
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+
 
 class ContentError(Exception):
     """A fault in a source file. The message says which file and what is wrong."""

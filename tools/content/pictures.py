@@ -11,6 +11,7 @@ import numpy as np
 from PIL import Image
 from PIL.PngImagePlugin import PngInfo
 
+from documents import parse_xml, write_xml
 from job import ContentError, output
 
 SVG = "{http://www.w3.org/2000/svg}"
@@ -19,13 +20,6 @@ SHEET_GAP = 2
 
 ET.register_namespace("", SVG[1:-1])
 ET.register_namespace("xlink", "http://www.w3.org/1999/xlink")
-
-
-def parse_xml(path):
-    try:
-        return ET.parse(path).getroot()
-    except ET.ParseError as error:
-        raise ContentError(f"{path}: {error}") from None
 
 
 def references(element):
@@ -49,6 +43,13 @@ def refresh_palette(root):
         defs.text, defs.tail = "\n    ", root.text
         defs.extend(element for name, element in shared.items() if name in used)
         root.insert(0, defs)
+
+
+def read_drawing(path):
+    """An SVG source with the palette as it is now, whatever copy of it the file holds."""
+    root = parse_xml(path)
+    refresh_palette(root)
+    return root
 
 
 def render(svg, density=1.0):
@@ -107,5 +108,4 @@ def save_sheet(out, asset_path, frames, density=1.0):
     root = ET.Element("Sheet", picture=picture.name)
     for name in frames:
         ET.SubElement(root, "Frame", name=name, rect=",".join(f"{value / density:g}" for value in places[name]))
-    ET.indent(root)
-    ET.ElementTree(root).write(output(out, asset_path), encoding="utf-8")
+    write_xml(out, asset_path, root)

@@ -9,7 +9,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
 
-from job import ContentError
+from job import CONTENT, ContentError
 from rigging.compiler import compile_rig
 from rigging.posesheet import pose_sheet
 from rigging.script import Script
@@ -33,7 +33,7 @@ def main():
     parser.add_argument("--variant")
     options = parser.parse_intermixed_args()
     rig, picture = options.rig.resolve(), options.picture.resolve()
-    os.chdir(Path(__file__).resolve().parents[2] / "content")
+    os.chdir(CONTENT)
 
     script = Script(rig)
     for name in set(options.clips) - set(script.clips):

@@ -33,8 +33,7 @@ def slice_insets(text):
 
 
 def build_board(out, board):
-    root = pictures.parse_xml(board)
-    pictures.refresh_palette(root)
+    root = pictures.read_drawing(board)
     folder = Path(root.get("data-folder", board.parent.relative_to(ART)))
     board_density = float(root.get("data-density", DEFAULT_DENSITY))
     frames = {}

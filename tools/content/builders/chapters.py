@@ -1,4 +1,4 @@
-"""content/chapters/ becomes the copy and mission tables, the maps and their scenery (see docs/stages.md)."""
+"""content/chapters/ becomes the copy and mission tables, the maps and their scenery (docs/stages.md)."""
 
 from collections import defaultdict
 

@@ -5,6 +5,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 import pictures
+from documents import parse_xml
 from formulas import substitute
 from job import ContentError, Job
 from pictures import SVG
@@ -22,7 +23,7 @@ def jobs():
 def library():
     """The pictures that rigs spawn, each moved back to the origin."""
     defs = ET.Element(f"{SVG}defs")
-    for element in pictures.parse_xml(LIBRARY):
+    for element in parse_xml(LIBRARY):
         element.attrib.pop("transform", None)
         defs.append(element)
     return defs
@@ -43,11 +44,10 @@ def posed(element, values, chance):
 
 
 def build_effect(out, path):
-    root = pictures.parse_xml(path)
+    root = pictures.read_drawing(path)
     if not (root.get("data-frames") and root.get("viewBox")):
         raise ContentError("an effect needs data-frames and a viewBox")
     count, density = int(root.get("data-frames")), float(root.get("data-density", DEFAULT_DENSITY))
-    pictures.refresh_palette(root)
     shared, frames = library(), {}
     for index in range(count):
         time = index / count

@@ -4,9 +4,9 @@ import re
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+from documents import parse_xml, write_xml
 from formulas import substitute
-from job import ContentError, Job, output
-from pictures import parse_xml
+from job import ContentError, Job
 
 LAYOUTS = Path("layouts")
 STYLES = LAYOUTS / "styles.xml"
@@ -87,5 +87,4 @@ class Expander:
 def build_layout(out, layout):
     source = parse_xml(layout)
     (root,) = Expander(parse_xml(STYLES), source).expand(source, {})
-    ET.indent(root)
-    ET.ElementTree(root).write(output(out, "zub" / layout.relative_to(LAYOUTS)), encoding="utf-8")
+    write_xml(out, "zub" / layout.relative_to(LAYOUTS), root)

@@ -8,6 +8,7 @@ import numpy as np
 from PIL import Image, ImageChops, ImageDraw, ImageOps
 
 import pictures
+from documents import write_xml
 from job import Job, output
 from rigging.compiler import LIBRARY, compile_rig, variants
 from rigging.script import SHARED, Script, point
@@ -64,8 +65,7 @@ def write_shatter(out, base, figure, chosen):
     for name, piece in pieces.items():
         ET.SubElement(layout, "Sprite", image=f"{base}_pieces.png", pos=f"{piece.centre[0]:.1f},{-piece.centre[1]:.1f}",
                       region=",".join(f"{value / figure.density:g}" for value in places[name]))
-    ET.indent(layout)
-    ET.ElementTree(layout).write(output(out, f"zub/DeadEffect/{Path(base).name}.zub"), encoding="utf-8")
+    write_xml(out, f"zub/DeadEffect/{Path(base).name}.zub", layout)
 
 
 def write_portrait(out, figure, line):

@@ -3,9 +3,9 @@
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+from documents import parse_xml, write_xml
 from formulas import substitute
-from job import Job, output
-from pictures import parse_xml
+from job import Job
 
 
 def jobs():
@@ -30,13 +30,6 @@ def expand(element, counters, shared):
     return [record]
 
 
-def read_table(table):
-    """The root element of a source table, as the game will see it."""
-    (root,) = expand(parse_xml(table), {}, {})
-    return root
-
-
 def build_table(out, table):
-    root = read_table(table)
-    ET.indent(root)
-    ET.ElementTree(root).write(output(out, table), encoding="utf-8")
+    (root,) = expand(parse_xml(table), {}, {})
+    write_xml(out, table, root)

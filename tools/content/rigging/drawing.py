@@ -72,8 +72,7 @@ def recoloured(text, swaps):
 class Drawing:
     def __init__(self, path):
         try:
-            self._root = ET.parse(path).getroot()
-            pictures.refresh_palette(self._root)
+            self._root = pictures.read_drawing(path)
             self._view = [float(number) for number in self._root.attrib["viewBox"].split()]
             self.parts = {
                 element.get("id"):
@@ -83,7 +82,7 @@ class Drawing:
                      float(element.get("data-density", 0)))
                 for element in self._root if element.get("id") and not element.tag.endswith(("defs", "style"))
             }
-        except (ET.ParseError, OSError, KeyError, ValueError) as fault:
+        except (OSError, KeyError, ValueError) as fault:
             raise ContentError(f"{path}: cannot be read as an SVG with a viewBox ({fault})") from fault
 
     def cut(self, wanted, density, swaps):

@@ -5,7 +5,7 @@ from pathlib import Path
 
 import numpy as np
 
-from pictures import parse_xml
+from documents import parse_xml
 
 SOURCE = Path("chapters/tuning/balance.xml")
 
@@ -44,6 +44,6 @@ class Balance:
                       *(self.along_curve(max(level, need_level), column) for column in ("exp", "gold", "fighting")))
 
     def rank(self, monster):
-        """A monster's id says what it is: x03 a boss, x1x an elite, x2x a small one."""
+        """A monster's id says what it is: x03 a boss, x11 or x12 an elite, x2x a small one."""
         kind = monster % 100
         return self.ranks["boss" if kind == 3 else "elite" if kind in (11, 12) else "small" if kind > 20 else "ordinary"]

@@ -1,11 +1,11 @@
-"""Reads the descriptions in content/chapters/ (see docs/stages.md)."""
+"""Reads the descriptions in content/chapters/ (docs/stages.md)."""
 
 import re
 from dataclasses import dataclass
 from pathlib import Path
 
+from documents import parse_xml
 from job import ContentError
-from pictures import parse_xml
 from scenery.kit import COLUMN, VIEW_WIDTH
 from scenery.places import PLACES
 

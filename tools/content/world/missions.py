@@ -35,6 +35,12 @@ def add(parent, tag, **attributes):
     return ET.SubElement(parent, tag, {name: str(value) for name, value in attributes.items()})
 
 
+def only_child(parent, tag):
+    """The one child of that name, which is added when first asked for."""
+    child = parent.find(tag)
+    return ET.SubElement(parent, tag) if child is None else child
+
+
 def thickened(monsters, density, balance):
     """The monsters of a wave with its ordinary ones repeated up to the density."""
     ordinary = [monster for monster in monsters if balance.rank(monster) is balance.ranks["ordinary"]]
@@ -85,7 +91,7 @@ class MissionWriter:
     def describe(self):
         start = SCROLL_START_X if self.scrolls else START_X
         monsters = head_count(self.mission, self.tuning, self.balance)
-        boss = self.balance.ranks["boss"] in map(self.balance.rank, monsters)
+        boss = any(map(self.is_boss, monsters))
         pays = self.mission is self.stage.missions[-1]
         self.root.attrib.update(
             ID=str(self.id), filePath=self.mission.layout, music="mp3/" + ("music_boss" if boss else self.stage["music"]),
@@ -143,8 +149,7 @@ class MissionWriter:
         return max(1, round(self.tuning.gold * self.balance.rules[share]))
 
     def add_coins(self, stretch, above=0):
-        drops = self.root.find("MissionDrops")
-        drops = ET.SubElement(self.root, "MissionDrops") if drops is None else drops
+        drops = only_child(self.root, "MissionDrops")
         for offset, lift in ((-80, 30), (0, 60), (80, 30)):
             add(drops, "Drop", ItemID=GOLD, Count=self.gold("coinGold"),
                 Pos=text(stretch.middle + offset, stretch.start + above + lift))
@@ -257,7 +262,6 @@ class MissionWriter:
         """The id of the entry through which a dying monster leaves this one behind."""
         if monster not in self.summons:
             attributes = self.monster(monster)
-            pool = self.root.find("Monsters")
-            pool = ET.SubElement(self.root, "Monsters") if pool is None else pool
+            pool = only_child(self.root, "Monsters")
             self.summons[monster] = add(pool, "Monster", **attributes, showEffectID=int(monster not in SPLITS_INTO.values())).get("ID")
         return self.summons[monster]

@@ -2,7 +2,7 @@
 
 import xml.etree.ElementTree as ET
 
-from job import output
+from documents import write_xml
 
 from .balance import Balance
 from .chapter import read_chapter, read_chapters
@@ -11,11 +11,6 @@ from .missions import GOLD, MissionWriter, star_seconds
 
 PLAINEST_STONE = 53
 COPY_ATTRIBUTES = ("name", "recomRoleId", "canUseCount", "dailyCount", "couponsPerTimes", "needLv")
-
-
-def save(out, path, root):
-    ET.indent(root)
-    ET.ElementTree(root).write(output(out, path), encoding="utf-8")
 
 
 def card_path(stage):
@@ -77,11 +72,11 @@ def build_tables(out):
                 tables.add_chapter(level, difficulty, chapter)
     for text, number in tables.conditions.items():
         ET.SubElement(tables.copies, "Condition", ID=str(number), desc=text)
-    save(out, "config/CopyConfig.xml", tables.copies)
-    save(out, "config/MissionConfig.xml", tables.missions)
+    write_xml(out, "config/CopyConfig.xml", tables.copies)
+    write_xml(out, "config/MissionConfig.xml", tables.missions)
 
 
 def build_maps(out, source):
     for stage in read_chapter(source).stages:
         for mission in stage.missions:
-            save(out, mission.layout, MapWriter(stage, mission).write())
+            write_xml(out, mission.layout, MapWriter(stage, mission).write())
