@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Tidies SVG sources for a drawing program: copies in the palette, and sets a board's pictures side by side.
+"""Tidies SVG sources for a drawing program: copies in the palette, sets a board's pictures side by side,
+and poses a frame effect at one of its frames.
 
-Usage: arrange.py FILE.svg...   Afterwards `rsvg-convert FILE.svg` shows a board as a contact sheet.
+Usage: arrange.py FILE.svg...
 """
 
 import os
@@ -12,15 +13,14 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import pictures
+from builders import effects
 from job import CONTENT
 
 ROW_WIDTH = 1200
 GAP = 12
 
 
-def arrange(board):
-    root = ET.parse(board, ET.XMLParser(target=ET.TreeBuilder(insert_comments=True))).getroot()
-    pictures.refresh_palette(root)
+def set_side_by_side(root):
     x, y, right, bottom = 0, 0, 0, 0
     for picture in root.findall(f"{pictures.SVG}svg"):
         width, height = float(picture.get("width")), float(picture.get("height"))
@@ -32,15 +32,25 @@ def arrange(board):
     if right:
         root.attrib.update(width=f"{right:g}", height=f"{bottom:g}")
         root.attrib.pop("viewBox", None)
-    board.write_text(ET.tostring(root, encoding="unicode").replace(" />", "/>") + "\n")
+
+
+def arrange(path):
+    root = ET.parse(path, ET.XMLParser(target=ET.TreeBuilder(insert_comments=True))).getroot()
+    if root.get("data-frames"):
+        pictures.refresh_palette(root, effects.library())
+        effects.set_still(root)
+    else:
+        pictures.refresh_palette(root)
+        set_side_by_side(root)
+    path.write_text(ET.tostring(root, encoding="unicode").replace(" />", "/>") + "\n")
 
 
 def main():
-    boards = [Path(argument).resolve() for argument in sys.argv[1:]]
+    paths = [Path(argument).resolve() for argument in sys.argv[1:]]
     os.chdir(CONTENT)
-    for board in boards:
-        if board != pictures.PALETTE.resolve():
-            arrange(board)
+    for path in paths:
+        if path != pictures.PALETTE.resolve():
+            arrange(path)
 
 
 if __name__ == "__main__":

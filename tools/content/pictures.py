@@ -26,12 +26,12 @@ def references(element):
     return set(re.findall(r'(?:url\(#|href="#)([\w.-]+)', ET.tostring(element, encoding="unicode")))
 
 
-def refresh_palette(root):
-    """Gives a drawing its own copy of the shared gradients and shapes that it uses."""
+def refresh_palette(root, extras=()):
+    """Gives a drawing its own copy of what it uses of the palette and of these further elements."""
     for old in root.findall(f"{SVG}defs[@id='palette']"):
         root.remove(old)
     own = {element.get("id") for element in root.iter()}
-    shared = {element.get("id"): element for element in parse_xml(PALETTE).find(f"{SVG}defs")}
+    shared = {element.get("id"): element for element in (*extras, *parse_xml(PALETTE).find(f"{SVG}defs"))}
     used, pending = set(), references(root)
     while pending:
         name = pending.pop()
@@ -45,10 +45,10 @@ def refresh_palette(root):
         root.insert(0, defs)
 
 
-def read_drawing(path):
+def read_drawing(path, extras=()):
     """An SVG source with the palette as it is now, whatever copy of it the file holds."""
     root = parse_xml(path)
-    refresh_palette(root)
+    refresh_palette(root, extras)
     return root
 
 

@@ -13,6 +13,7 @@ from rigging.compiler import LIBRARY
 
 EFFECTS = Path("effects")
 DEFAULT_DENSITY = 1.25
+VARY = "data-vary-"
 
 
 def jobs():
@@ -21,12 +22,18 @@ def jobs():
 
 
 def library():
-    """The pictures that rigs spawn, each moved back to the origin."""
-    defs = ET.Element(f"{SVG}defs")
-    for element in parse_xml(LIBRARY):
-        element.attrib.pop("transform", None)
-        defs.append(element)
-    return defs
+    """The pictures that rigs spawn, each moved back to the origin, and what they are made of."""
+    root = parse_xml(LIBRARY)
+    parts = [element for element in root if element.get("id")]
+    for part in parts:
+        part.attrib.pop("transform", None)
+    return [*root.find(f"{SVG}defs"), *parts]
+
+
+def moment(index, count):
+    """The values of the expressions in one frame."""
+    time = index / count
+    return {"n": index + 1, "t": time, "e": 1 - (1 - time)**3}
 
 
 def copies(element, values, chance):
@@ -37,22 +44,32 @@ def copies(element, values, chance):
             for index in range(int(element.get("data-copies")))]
 
 
+def varied(element, values):
+    return {name.removeprefix(VARY): substitute(text, values) for name, text in element.items() if name.startswith(VARY)}
+
+
 def posed(element, values, chance):
-    result = ET.Element(element.tag, {name: substitute(text, values) for name, text in element.attrib.items()})
+    result = ET.Element(element.tag, element.attrib | varied(element, values))
     result.extend(posed(child, own, chance) for child in element for own in copies(child, values, chance))
     return result
 
 
+def set_still(root):
+    """Writes an early frame into the plain attributes, which are all that a drawing program reads."""
+    count = int(root.get("data-frames"))
+    values = moment(count // 3, count) | {"i": 0, "a": 0.5, "b": 0.5, "c": 0.5}
+    for element in root.iter():
+        element.attrib.update(varied(element, values))
+
+
 def build_effect(out, path):
-    root = pictures.read_drawing(path)
+    root = pictures.read_drawing(path, library())
     if not (root.get("data-frames") and root.get("viewBox")):
         raise ContentError("an effect needs data-frames and a viewBox")
     count, density = int(root.get("data-frames")), float(root.get("data-density", DEFAULT_DENSITY))
-    shared, frames = library(), {}
+    frames = {}
     for index in range(count):
-        time = index / count
         # The same seed for every frame, so that each copy keeps its course.
-        frame = posed(root, {"n": index + 1, "t": time, "e": 1 - (1 - time)**3}, random.Random(path.stem))
-        frame.append(shared)
+        frame = posed(root, moment(index, count), random.Random(path.stem))
         frames[f"{path.stem}_{index + 1:02}.png"] = pictures.bled(pictures.render(frame, density))
     pictures.save_sheet(out, f"effect/{path.stem}.plist", frames, density)
