@@ -27,17 +27,6 @@ void frontToBack(Node& node, const auto& enters, const auto& visit) {
     for (; child != end; ++child) frontToBack(**child, enters, visit);
 }
 
-std::vector<Node*> listenersInOrder(Node& scene) {
-    std::vector<Node*> nodes;
-    frontToBack(
-        scene, [](Node&) { return true; },
-        [&](Node& node) {
-            if (hears(node)) nodes.push_back(&node);
-        });
-    std::ranges::stable_sort(nodes, {}, [](Node* node) { return node->listener()->priority; });
-    return nodes;
-}
-
 Node* carrierOf(const std::string& key) {
     Node* found = nullptr;
     if (!director().runningScene()) return found;
@@ -60,6 +49,17 @@ void tell(Node& node, std::function<void(const Touch&)> TouchListener::*handler,
 }
 
 }  // namespace
+
+std::vector<Node*> listenersInOrder(Node& scene) {
+    std::vector<Node*> nodes;
+    frontToBack(
+        scene, [](Node&) { return true; },
+        [&](Node& node) {
+            if (hears(node)) nodes.push_back(&node);
+        });
+    std::ranges::stable_sort(nodes, {}, [](Node* node) { return node->listener()->priority; });
+    return nodes;
+}
 
 Input& input() {
     static Input instance;

@@ -73,4 +73,7 @@ private:
 
 Input& input();
 
+/// The nodes that a new touch would be offered to, in that order.
+std::vector<Node*> listenersInOrder(Node& scene);
+
 }  // namespace engine

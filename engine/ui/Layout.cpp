@@ -318,4 +318,10 @@ Node* loadLayout(std::string_view path) {
     return build(found->second);
 }
 
+std::vector<std::string> loadedLayouts() {
+    std::vector<std::string> paths;
+    for (const auto& [path, plan] : perRun<Plans>().byPath) paths.push_back(path);
+    return paths;
+}
+
 }  // namespace engine

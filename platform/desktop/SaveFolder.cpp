@@ -20,7 +20,7 @@ SaveFolderLock::SaveFolderLock(const std::string& folder) {
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ < 0) {
+    if (descriptor_ < 0 || access(folder.c_str(), W_OK) != 0) {
         error_ = "cannot use the save folder \"" + folder +
                  "\": " + (failure ? failure.message() : std::strerror(errno));
     } else if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -26,6 +26,16 @@ void skipIntroductions() {
     settings::setBool(kPotionHintSeen, true);
 }
 
+std::vector<Copy_t*> allCopies() {
+    std::vector<Copy_t*> copies;
+    for (auto& [level, difficulty] : ConfigManager::sharedInstance()->getCopyConfig()->difficulties) {
+        for (auto& [id, chapter] : difficulty.chapters) {
+            for (auto& [number, copy] : chapter.copies) copies.push_back(&copy);
+        }
+    }
+    return copies;
+}
+
 bool awaitBattle(Playtest& game) {
     return game.waitUntil([] { return battle() && battle()->battleState != kBattleNone; });
 }

@@ -12,6 +12,9 @@ BattleLayer* battle();
 /// Marks the prologue, the hub's lessons and the potion hint as seen.
 void skipIntroductions();
 
+/// Every copy of the table, the prologue first.
+std::vector<Copy_t*> allCopies();
+
 /// Steps until the current battle has loaded and faded in. False when it never does.
 bool awaitBattle(Playtest& game);
 /// Starts the copy and waits for its battle. False for an unknown copy or one that does not start.

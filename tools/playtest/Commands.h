@@ -14,6 +14,7 @@ bool runCheck(Playtest& game, const Arguments& arguments);
 bool runTrips(Playtest& game, const Arguments& arguments);
 bool runGallery(Playtest& game, const Arguments& arguments);
 bool runCampaign(Playtest& game, const Arguments& arguments);
+bool runMonkey(Playtest& game, const Arguments& arguments);
 bool runBench(Playtest& game, const Arguments& arguments);
 
 /// Prints the reason and returns false.

@@ -26,6 +26,7 @@ constexpr Command kCommands[] = {
     {"check", "", runCheck},
     {"gallery", "DIR [SECTION]", runGallery},
     {"campaign", "[--until D-C-N] [--no-upgrades] [--hero N] [--trials]", runCampaign},
+    {"monkey", "FRAMES [rich]", runMonkey},
     {"bench", "[MONSTERS]", runBench},
     {"trips", "COUNT", runTrips},
 };

@@ -25,7 +25,7 @@ void StoreBase::start(void (*purge)()) {
     DataUtil::closeDB();
     engine::showMessageBox(
         engine::format("The save cannot be opened. It may be damaged, write-protected or in use "
-                       "by another copy of the game.\n\n%s",
+                       "by another copy of the game, or the disk may be full.\n\n%s",
                        savePath()),
         "Halvenstro");
     engine::requestExit(1);

@@ -1,0 +1,179 @@
+// Each exchange of the screens, cut short by SIGKILL or by a full disk. docs/robustness.md has the method.
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <random>
+
+#include "GameClass/Config/Localized.h"
+#include "engine/core/Files.h"
+#include "tests/support/FaultyDisk.h"
+#include "tests/support/ScreenExchanges.h"
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/RichSave.h"
+#include "tools/playtest/TempFolder.h"
+
+using namespace testing;
+using Clock = std::chrono::steady_clock;
+using Micros = std::chrono::duration<double, std::micro>;
+
+namespace {
+
+/// While it lives the kernel refuses every write to a file.
+class FullDisk {
+public:
+    FullDisk() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &oldLimit_);
+        const rlimit nothing{0, oldLimit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &oldLimit_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    void (*oldHandler_)(int);
+    rlimit oldLimit_{};
+};
+
+/// By the kernel's timer: a parent that slept and then struck would come too late.
+void killSelfAfter(Micros delay) {
+    constexpr long kNanosPerSecond = 1'000'000'000;
+    const long nanos = 1 + std::chrono::duration_cast<std::chrono::nanoseconds>(delay).count();
+    sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    const itimerspec when{.it_value = {nanos / kNanosPerSecond, nanos % kNanosPerSecond}};
+    timer_t timer{};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
+        _exit(EXIT_FAILURE);
+}
+
+/// A game on a rich save of its own, a moment before the exchange. Each is the same as the last.
+class ReadyGame : public Playtest {
+public:
+    ReadyGame(const ScreenExchange& exchange, const TempFolder& folder)
+        : Playtest({.saveFolder = folder.path()}) {
+        launch();
+        EXPECT_TRUE(makeSaveRich());
+        exchange.prepare(*this);
+    }
+};
+
+class InterruptedExchange : public TestWithParam<ScreenExchange> {
+protected:
+    /// Makes the exchange undisturbed, to learn what the save may hold and when to strike.
+    void rehearse() {
+        const TempFolder folder;
+        ReadyGame game(GetParam(), folder);
+        before = after = savedRows();
+        const int earlierWrites = disk.writes;
+        Micros elapsed{};
+        for (int frame = 0; frame <= kSettleFrames; ++frame) {
+            const auto start = Clock::now();
+            frame == 0 ? GetParam().begin(game) : game.wait(1);
+            elapsed += Clock::now() - start;
+            const std::string rows = savedRows();
+            if (std::exchange(after, rows) == rows) continue;
+            duration = elapsed;
+            writes = disk.writes - earlierWrites;
+        }
+        ASSERT_NE(after, before) << "nothing was exchanged in\n" << game.tree();
+        ASSERT_THAT(game.takeFaults(), IsEmpty());
+    }
+
+    /// The writes take so little of the time that a timer seldom hits them, so every other victim dies at a
+    /// write chosen at random. `when` is the share of the exchange, 0 to 1, that it lives to see.
+    [[noreturn]] void playVictim(const TempFolder& folder, bool atWrite, double when) {
+        ReadyGame game(GetParam(), folder);
+        if (atWrite) {
+            disk.breakAfter(static_cast<int>(writes * when), FaultyDisk::Fault::Kill);
+        } else {
+            killSelfAfter(duration * when);
+        }
+        GetParam().begin(game);
+        game.wait(kSettleFrames);
+        if (atWrite) _exit(EXIT_FAILURE);
+        for (;;) pause();
+    }
+
+    void killVictim(const TempFolder& folder, bool atWrite) {
+        const double when = std::uniform_real_distribution()(dice);
+        const pid_t victim = fork();
+        ASSERT_GE(victim, 0);
+        if (victim == 0) playVictim(folder, atWrite, when);
+        int status = 0;
+        ASSERT_EQ(waitpid(victim, &status, 0), victim);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    }
+
+    /// Starts the game on what was left, and gives the rows it found.
+    static std::string reopen(const TempFolder& folder) {
+        Playtest game({.saveFolder = folder.path()});
+        game.launch();
+        EXPECT_EQ(game.exitCode(), -1);
+        EXPECT_THAT(game.takeFaults(), IsEmpty());
+        EXPECT_TRUE(saveIsIntact());
+        return savedRows();
+    }
+
+    /// A committed journal starts with zeros.
+    static bool journalIsLive(const TempFolder& folder) {
+        const auto journal = engine::readFile(folder.path() + "/halvenstroGame.db-journal");
+        return journal && !journal->empty() && journal->front() != 0;
+    }
+
+    FaultyDisk disk;
+    std::mt19937 dice{UnitTest::GetInstance()->random_seed() + std::hash<std::string>()(GetParam().name)};
+    std::string before;
+    std::string after;
+    // From the first touch to the last change of the save.
+    int writes = 0;
+    Micros duration{};
+};
+
+TEST_P(InterruptedExchange, AKilledGameKeepsItWholeOrNotAtAll) {
+    SCOPED_TRACE(Message() << "--gtest_random_seed=" << UnitTest::GetInstance()->random_seed());
+    ASSERT_NO_FATAL_FAILURE(rehearse());
+    for (const bool atWrite : {true, false}) {
+        const TempFolder folder;
+        ASSERT_NO_FATAL_FAILURE(killVictim(folder, atWrite));
+        const bool midCommit = journalIsLive(folder);
+        const std::string found = reopen(folder);
+        if (found != before) {
+            EXPECT_EQ(found, after);
+        }
+        std::cout << "killed " << (atWrite ? "at a write" : "by the timer")
+                  << (midCommit ? ", in mid-commit: " : ": ")
+                  << (found == before ? "not at all\n" : "whole\n");
+    }
+}
+
+TEST_P(InterruptedExchange, AFullDiskIsReportedAndLeavesTheSaveAsItWas) {
+    const TempFolder folder;
+    {
+        ReadyGame game(GetParam(), folder);
+        before = savedRows();
+        bool told = false;
+        {
+            const FullDisk full;
+            GetParam().begin(game);
+            const std::string warning = localized("Save failed");
+            told = game.waitUntil([&] { return game.find("=" + warning); });
+            game.wait(kSettleFrames);
+        }
+        EXPECT_EQ(told, GetParam().byThePlayer);
+        EXPECT_THAT(game.takeFaults(), Each(HasSubstr("save failed")));
+        // With room again, the play clock must not write what memory has kept of the exchange. (A restock
+        // that is due it rightly tries again.)
+        if (GetParam().byThePlayer) game.wait(kSettleFrames);
+    }
+    EXPECT_EQ(reopen(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InterruptedExchange, ValuesIn(screenExchanges()), PrintToStringParamName());
+
+}  // namespace
