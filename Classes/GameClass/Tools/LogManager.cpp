@@ -33,14 +33,18 @@ void showMessage(const LogManager::_LogData& message, int pace) {
     label->setOutline(3);
     label->setFitWidth(windowSize().width - kTextMargin);
 
-    Sprite* background = scene->add(Sprite::create("BattleUI/labelBG.png"), kMessageZ);
+    Sprite* background = Sprite::create("BattleUI/labelBG.png");
     background->setSize({std::max(background->width(), label->width() + kTextMargin), background->height()});
-    background->setPosition(windowSize().center());
-    background->add(label)->setPosition(background->size().center());
+
+    // Side by side, so that the words stay readable while their ground fades.
+    Node* holder = scene->add(Node::create(), kMessageZ);
+    holder->setPosition(windowSize().center());
+    holder->add(background);
+    holder->add(label);
 
     const float seconds = static_cast<float>(pace) * 1.5f / 370;
-    background->run(together(sequence(moveBy(seconds, {0, 180}), removeSelf()),
-                             sequence(wait(0.1f), fadeOut(seconds - 0.1f))));
+    holder->run(sequence(moveBy(seconds, {0, 180}), removeSelf()));
+    background->run(sequence(wait(0.1f), fadeOut(seconds - 0.1f)));
 }
 
 }  // namespace
