@@ -27,6 +27,15 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+/// The stream stays ours, because the mixer does not close one that it cannot decode.
+Mix_Chunk* loadEffect(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(assetPath(path).c_str(), "rb");
+    if (!file) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
+    return chunk;
+}
+
 /// The sound card's side of things.
 class Device {
 public:
@@ -55,7 +64,7 @@ public:
     void playEffect(const std::string& path, bool loop, int id) {
         const auto [entry, added] = effects_.try_emplace(path);
         Effect& effect = entry->second;
-        if (added) effect.chunk = Mix_LoadWAV(assetPath(path).c_str());
+        if (added) effect.chunk = loadEffect(path);
         if (!effect.chunk) return reportBadResource(path, "cannot be played");
         // Ten monsters hit in one step must not be ten times as loud.
         if (std::exchange(effect.lastStep, stepCount()) == stepCount() && !loop) return;

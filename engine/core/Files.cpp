@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Text.h"
 #include "engine/host/Runtime.h"
 
 namespace engine {
 namespace fs = std::filesystem;
-namespace {
-
-bool isFile(const std::string& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
-
-}  // namespace
 
 std::string assetPath(std::string_view resource) {
     const auto pieces = split(resource, '/');
@@ -27,7 +18,8 @@ std::string assetPath(std::string_view resource) {
 }
 
 bool assetExists(std::string_view resource) {
-    return isFile(assetPath(resource));
+    std::error_code error;
+    return fs::is_regular_file(assetPath(resource), error);
 }
 
 std::optional<std::string> readAsset(std::string_view resource) {
@@ -55,12 +47,13 @@ std::string writablePath(std::string_view fileName) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-    if (!isFile(path)) return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
     std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace engine

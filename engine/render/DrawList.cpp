@@ -15,6 +15,8 @@ void DrawList::add(const Picture& picture, const Rect& box, const Transform& toW
 }
 
 void DrawList::fill(const Rect& box, const Transform& toWindow, Color color) {
+    // A frame starts black, and most scenes begin by painting it black again.
+    if (quads_.empty() && color.withAlpha(kBlack.a) == kBlack) return;
     push({nullptr, {}, {}, color, Blend::Normal, false, clip_}, box, toWindow);
 }
 
