@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "GameClass/Config/ConfigManager.h"
+#include "engine/core/Format.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -84,7 +85,7 @@ TEST_F(ConfigTables, ShowSizeCentresOnThePositionReadSoFar) {
     };
     for (const auto& [attributes, area] : cases) {
         MissionConfig table;
-        load(table, "<M><Traps " + attributes + "/><Monsters><X " + attributes + "/></Monsters></M>");
+        load(table, engine::format("<M><Traps %s/><Monsters><X %s/></Monsters></M>", attributes, attributes));
         EXPECT_EQ(table.missions.at(0).traps.at(0).showSize, area) << attributes;
         EXPECT_EQ(table.missions.at(0).monsters.at(0).showSize, area) << attributes;
     }
@@ -272,7 +273,7 @@ TEST_F(ConfigTables, AStringMustKeepItsKeysConversions) {
     };
     for (const auto& [key, value, kept] : cases) {
         StringConfig table;
-        load(table, "<S key='" + key + "' value='" + value + "'/>");
+        load(table, engine::format("<S key='%s' value='%s'/>", key, value));
         EXPECT_EQ(table.getString(key.c_str()), kept ? value : key);
         EXPECT_EQ(game.logged('"' + value + '"'), !kept) << value;
     }

@@ -85,7 +85,7 @@ TEST_F(ItemRules, PiecesAreRolledWithinTheirRanges) {
     }
     EXPECT_THAT(levels, ElementsAre(1, 2, 3, 4));
     const std::array expected{4000, 2500, 2200, 700, 500, 100};
-    for (int q = 0; q <= kMaxQuality; ++q) EXPECT_NEAR(qualities[q], expected[q], 40 + expected[q] / 25);
+    for (int q = 0; q <= kMaxQuality; ++q) EXPECT_NEAR(qualities[q], expected[q], 40 + expected[q] / 25.0);
 
     EXPECT_EQ(extrasOf(*ItemDBData::creatItemDB(kSword, 1, 12)), 9);
     EXPECT_EQ(ItemDBData::creatItemDB(404, 1, 0), nullptr);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kFullScale = 32768;
 /// Left and right for two milliseconds.
-constexpr std::size_t kMoment = 2 * 88;
+constexpr std::size_t kMoment = std::size_t{2} * 88;
 
 using Samples = std::span<const Sint16>;
 

@@ -10,6 +10,7 @@
 #include "GameClass/DBData/MissionDBData.h"
 #include "GameClass/DBData/UserDBData.h"
 #include "GameClass/Tools/Storage/DataUtil.h"
+#include "engine/core/Format.h"
 #include "tools/playtest/Battles.h"
 #include "tools/playtest/Panels.h"
 #include "tools/playtest/Pieces.h"
@@ -135,7 +136,7 @@ std::string savedRows() {
         for (const std::string& column : firstColumn("select name from pragma_table_info('" + table + "')")) {
             if (column != "runTime") select += "||' '||quote(\"" + column + "\")";
         }
-        for (const std::string& row : firstColumn(select + " from " + table + " order by rowid"))
+        for (const std::string& row : firstColumn(engine::format("%s from %s order by rowid", select, table)))
             rows += row + '\n';
     }
     return rows;

@@ -1,8 +1,8 @@
 // `playtest trips COUNT`: whether memory stays flat while the player goes between the hub and battles.
-#include <unistd.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "GameClass/Config/ConfigManager.h"
 #include "engine/core/Text.h"
@@ -18,14 +18,15 @@ namespace {
 constexpr int kChapters = 6;
 constexpr int kPanels = 8;
 constexpr int kFightFrames = 240;
-/// By then every chapter and every panel has been seen, and the caches are full.
-constexpr int kWarmUpTrips = 24;
+/// After this many trips the same chapters and panels come round again. Each needs its own amount of memory,
+/// so only whole rounds can be compared.
+constexpr int kRound = 24;
 
-double residentMegabytes() {
-    double total = 0;
-    double resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+/// What is allocated, textures included. The resident size also counts whatever freed memory the allocator
+/// keeps.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 bool makeTrip(Playtest& game, int trip) {
@@ -48,11 +49,12 @@ bool runTrips(Playtest& game, const Arguments& arguments) {
     if (trips < 1) return fail("trips needs a number of trips");
     game.launch();
     skipIntroductions();
-    double before = 0;
-    for (int trip = 0; trip < kWarmUpTrips + trips; ++trip) {
-        if (trip == kWarmUpTrips) before = residentMegabytes();
+    std::vector<double> used;
+    for (int trip = 0; trip < kRound + trips; ++trip) {
         if (!makeTrip(game, trip)) return fail("a trip did not get there");
+        used.push_back(heapMegabytes());
     }
-    std::printf("before_mb=%.1f after_mb=%.1f\n", before, residentMegabytes());
+    std::printf("before_mb=%.1f after_mb=%.1f\n", *std::max_element(used.begin(), used.begin() + kRound),
+                *std::max_element(used.end() - kRound, used.end()));
     return true;
 }
