@@ -15,8 +15,9 @@ using namespace engine;
 
 namespace {
 
-/// The width follows the screen from 3:2 to 16:9; beyond that there are borders. The hub grows with the width,
-/// so on a wider screen its tabs would leave the window, and on a narrower one the battle's buttons collide.
+/// The width follows the screen from 3:2 to 16:9; beyond that there are borders. The hub grows with the
+/// width, so on a wider screen its tabs would leave the window, and on a narrower one the battle's buttons
+/// collide.
 Size designSizeFor(Size frame) {
     constexpr float kHeight = 640;
     return {std::clamp(frame.width * kHeight / frame.height, kHeight * 3 / 2, kHeight * 16 / 9), kHeight};

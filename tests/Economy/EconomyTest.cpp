@@ -161,4 +161,13 @@ TEST_F(Economy, AddingToAFullBagReadsAndWritesNoMoreThanAFewPages) {
     EXPECT_LT(disk.bytesMoved, 20 * 1024) << "the bag alone is about 80 pages";
 }
 
+TEST(GiftPacks, AreFoundByIdAndCanBeGranted) {
+    Playtest game;
+    EXPECT_EQ(getRechargePacksById(404), nullptr);
+    const RechargePacks_t* pack = getRechargePacksById(1);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_TRUE(addCommonItems(pack->items, false));
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
 }  // namespace

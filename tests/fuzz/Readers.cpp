@@ -27,7 +27,8 @@ struct Scratch : TempFolder {
             const auto name = entry.path().filename();
             if (name != "config") std::filesystem::create_symlink(entry.path(), path() / name);
         }
-        write("config/GambleConfig.xml", readFile(defaultAssetFolder() + "/config/GambleConfig.xml").value_or(""));
+        write("config/GambleConfig.xml",
+              readFile(defaultAssetFolder() + "/config/GambleConfig.xml").value_or(""));
     }
 };
 

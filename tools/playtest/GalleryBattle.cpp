@@ -111,7 +111,8 @@ void showMode(Gallery& gallery, KSpecialType type, int monsterId, const std::str
 /// The chapter's two monsters, each beside its elite, and the chapter's pet behind the hero.
 void showElites(Gallery& gallery, int chapter) {
     ItemDBData* items = ItemDBData::sharedInstance();
-    if (!gallery.require(items->insertData(ItemDBData::creatItemDB(4000 + chapter, 1, 0).get()), "a pet")) return;
+    if (!gallery.require(items->insertData(ItemDBData::creatItemDB(4000 + chapter, 1, 0).get()), "a pet"))
+        return;
     RoleDBData::sharedInstance()->role1->petID = items->itemDBs.back()->id;
 
     Mission_t& arena = addArena();

@@ -25,7 +25,8 @@ struct Steps_t {
     int isAutoSteps = 0;
     int pointType = kPointFromCentre;
     std::string text;  ///< Shown beside the area.
-    std::string follows;  ///< The path in the hub of a control without a fixed place; its box is then the area.
+    std::string
+        follows;  ///< The path in the hub of a control without a fixed place; its box is then the area.
 };
 
 struct Tutorial_t {

@@ -17,7 +17,7 @@ int skillLevel(const RoleDB& role, int skillId) {
 
 }  // namespace
 
-int RoleDB::* skillLevelField(int skillId) {
+int RoleDB::*skillLevelField(int skillId) {
     switch (skillId % 100) {
         case 1: return &RoleDB::skill1;
         case 2: return &RoleDB::skill2;

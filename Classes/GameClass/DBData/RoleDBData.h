@@ -14,7 +14,7 @@ struct Skill_t;
 constexpr int kRoleCount = 3;
 
 /// Where a hero's row keeps the level of that skill; null for an id that is none of the three.
-int RoleDB::* skillLevelField(int skillId);
+int RoleDB::*skillLevelField(int skillId);
 
 /// A hero's attributes with level, points and everything worn counted in.
 struct RoleAttr {

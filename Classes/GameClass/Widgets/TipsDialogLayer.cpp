@@ -9,7 +9,8 @@ namespace {
 constexpr float kPopSeconds = 0.3f;
 }
 
-TipsDialogLayer* TipsDialogLayer::ask(std::string title, std::string content, std::function<void()> onConfirm) {
+TipsDialogLayer* TipsDialogLayer::ask(std::string title, std::string content,
+                                      std::function<void()> onConfirm) {
     auto* dialog = create();
     dialog->setTitleAndContent(std::move(title), std::move(content));
     dialog->callback = [onConfirm = std::move(onConfirm)](TipsDialogLayer*, bool confirmed) {

@@ -16,14 +16,26 @@ TEST(Damage, CoversExactlyItsRange) {
         int most;
     } cases[] = {
         {"plain", {.attack = 100}, {}, 90, 109},
-        {"skill before defence, percent after", {.attack = 100, .skillFactor = 2, .percent = 0.5f}, {.defence = 80}, 50, 69},
+        {"skill before defence, percent after",
+         {.attack = 100, .skillFactor = 2, .percent = 0.5f},
+         {.defence = 80},
+         50,
+         69},
         {"floor", {.attack = 500}, {.defence = 9000}, 10, 14},
         {"never nothing", {.attack = 10}, {.defence = 9000}, 1, 4},
         {"critical", {.attack = 100, .critChance = 2000, .critBonus = 3999}, {}, 183, 221},
         {"trap ignores defence", {.attack = 10, .fromTrap = true}, {.defence = 500, .maxHP = 1000}, 100, 100},
         {"trap on the giant", {.attack = 10, .fromTrap = true}, {.maxHP = 1000, .isGiant = true}, 20, 20},
-        {"trap on huge health", {.attack = 50, .fromTrap = true}, {.maxHP = 200'000'000}, 100'000'000, 100'000'000},
-        {"beyond int", {.attack = 200, .critChance = 2000, .fromTrap = true}, {.maxHP = INT_MAX}, INT_MAX, INT_MAX},
+        {"trap on huge health",
+         {.attack = 50, .fromTrap = true},
+         {.maxHP = 200'000'000},
+         100'000'000,
+         100'000'000},
+        {"beyond int",
+         {.attack = 200, .critChance = 2000, .fromTrap = true},
+         {.maxHP = INT_MAX},
+         INT_MAX,
+         INT_MAX},
     };
     engine::seedRandom(1);
     for (const auto& c : cases) {
@@ -64,7 +76,8 @@ TEST(Damage, EachKindTakesABlowItsOwnWay) {
 }
 
 TEST(ActionStates, BlowsInterruptEverythingAndNothingCutsARecoveryShort) {
-    for (KActionType state : {kActionBeHit, kActionBeHitDown, kActionBeHitFly, kActionDown, kActionDie, kActionAttack}) {
+    for (KActionType state :
+         {kActionBeHit, kActionBeHitDown, kActionBeHitFly, kActionDown, kActionDie, kActionAttack}) {
         EXPECT_TRUE(canFollow(state, kActionBeHitFly)) << state;
         EXPECT_TRUE(canFollow(state, kActionDie)) << state;
         for (KActionType wish : {kActionStandy, kActionRun, kActionJumpUp}) {

@@ -195,7 +195,8 @@ TEST_F(Deaths, PiecesWhoseSpritesAreGoneAreForgotten) {
     const std::vector before = battle->landNode->children();
     monster->actionDie(kDeathByClearing);
     for (engine::Node* node : std::vector(battle->landNode->children())) {
-        if (std::ranges::find(before, node, &engine::Strong<engine::Node>::get) == before.end()) node->remove();
+        if (std::ranges::find(before, node, &engine::Strong<engine::Node>::get) == before.end())
+            node->remove();
     }
     game.wait(2);
     EXPECT_EQ(ExplosionEffect::sharedInstance()->pieceCount(), 0u);

@@ -71,7 +71,8 @@ TEST_F(Monsters, OneKilledBeforeItAppearedStaysAway) {
 
     for (int frame = 0; frame < 200; ++frame) {
         game.wait(1);
-        ASSERT_FALSE((inEffect && inEffect->isVisible()) || (due && due->isVisible()) || game.find("bossHead"));
+        ASSERT_FALSE((inEffect && inEffect->isVisible()) || (due && due->isVisible()) ||
+                     game.find("bossHead"));
     }
 }
 

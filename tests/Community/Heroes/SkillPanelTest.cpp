@@ -12,7 +12,9 @@ protected:
         return ConfigManager::sharedInstance()->getSkillConfigByRoleID(roleId)[index]->levels;
     }
     Color colorOf(std::string_view name) const { return dynamic_cast<Label&>(*game.find(name)).color(); }
-    std::string chosenSkill() const { return hub()->currentPanel->layer->rootNode->part("skillNameText")->caption(); }
+    std::string chosenSkill() const {
+        return hub()->currentPanel->layer->rootNode->part("skillNameText")->caption();
+    }
     std::string flourishOn(std::string_view item) const {
         std::string paths;
         for (const Node* part : game.find(item)->children()) {
@@ -66,7 +68,8 @@ TEST_F(SkillPanel, ThePlayersLevelLimitsSkillsAndDots) {
 }
 
 TEST_F(SkillPanel, FiguresShowThisLevelAndWhatTheNextAdds) {
-    levelsOf(1, 0) = {{.lv = 1, .CD = 8, .Lan = 10, .percent = 2}, {.lv = 2, .CD = 7.5f, .Lan = 13, .percent = 5}};
+    levelsOf(1, 0) = {{.lv = 1, .CD = 8, .Lan = 10, .percent = 2},
+                      {.lv = 2, .CD = 7.5f, .Lan = 13, .percent = 5}};
     const int attack = RoleDBData::sharedInstance()->getRoleAttr(1).ATN;
     tap("skillsButton");
     EXPECT_EQ(textOf("attackText"), format("+%d", 2 * attack));

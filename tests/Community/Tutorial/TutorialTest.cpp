@@ -60,7 +60,8 @@ TEST_P(LessonsAtWidth, AllNinePointAtTheirControlsAndDoWhatTheySay) {
         EXPECT_GT(overlap(highlight, highlight.intersection({Vec2{}, windowSize()})), 0.95f);
 
         game.tap(Vec2{1, 1});
-        EXPECT_EQ(TutorialManager::getInstance()->curTutorial->curStep, step) << "a touch elsewhere does nothing";
+        EXPECT_EQ(TutorialManager::getInstance()->curTutorial->curStep, step)
+            << "a touch elsewhere does nothing";
         game.tap(highlight.center());
         if (lesson == 1 && !lessonOnShow()) {
             EXPECT_TRUE(awaitBattle(game));
@@ -81,7 +82,9 @@ class TutorialTest : public EngineTest {
 protected:
     TutorialTest() { game.launch(); }
 
-    static Tutorial_t& lesson(int id) { return ConfigManager::sharedInstance()->getTutorialConfig()->tutorials.at(id); }
+    static Tutorial_t& lesson(int id) {
+        return ConfigManager::sharedInstance()->getTutorialConfig()->tutorials.at(id);
+    }
 };
 
 TEST_F(TutorialTest, APlayerWithNothingToPayWithIsNeverStuck) {

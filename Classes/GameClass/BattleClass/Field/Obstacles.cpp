@@ -128,7 +128,8 @@ float Obstacles::surfaceAt(float x) const {
 }
 
 bool Obstacles::IsInTriangle(Vec2 point) const {
-    const bool isSlope = obstaclesConfig.type == kObstacleSlopeUp || obstaclesConfig.type == kObstacleSlopeDown;
+    const bool isSlope =
+        obstaclesConfig.type == kObstacleSlopeUp || obstaclesConfig.type == kObstacleSlopeDown;
     return isSlope && obstaclesConfig.rect.contains(point) && point.y >= 0 && point.y <= surfaceAt(point.x);
 }
 

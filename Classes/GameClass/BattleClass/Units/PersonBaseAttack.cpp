@@ -13,7 +13,8 @@ struct Zoom {
     float out;
     float hold;
 };
-constexpr std::array<Zoom, kSkillCount> kSwordsmanZooms{{{0.4f, 0.3f, 0.5f}, {0.5f, 0.3f, 0.8f}, {0.5f, 0.3f, 1.5f}}};
+constexpr std::array<Zoom, kSkillCount> kSwordsmanZooms{
+    {{0.4f, 0.3f, 0.5f}, {0.5f, 0.3f, 0.8f}, {0.5f, 0.3f, 1.5f}}};
 
 constexpr int kSkillNameZ = 2;
 

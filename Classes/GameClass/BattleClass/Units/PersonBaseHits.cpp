@@ -63,7 +63,8 @@ bool PersonBase::forEachFoe(const std::function<bool(PersonBase&)>& visit) const
 bool PersonBase::isOpenTo(const Action_t& action, const Rect& box) const {
     const bool floored =
         actionType == kActionBeHitDown || actionType == kActionDown || actionType == kActionGetUp;
-    return canBeHit && !isDead() && (!floored || action.canAttackOnLand == 1) && box.intersects(getBodyRect());
+    return canBeHit && !isDead() && (!floored || action.canAttackOnLand == 1) &&
+           box.intersects(getBodyRect());
 }
 
 bool PersonBase::beAttack(PersonBase& target, const Action_t& action, const Rect& box) {
@@ -94,7 +95,8 @@ void PersonBase::strike(PersonBase& target, const Attack_t& attack, const Action
                       .skillFactor = skillFactor(attack.ID),
                       .percent = action.percent,
                       .fromTrap = unitType == kUnitTrap};
-    const Damage damage = rollDamage(blow, {.defence = target.DEF, .maxHP = target.maxHP, .isGiant = onGiant});
+    const Damage damage =
+        rollDamage(blow, {.defence = target.DEF, .maxHP = target.maxHP, .isGiant = onGiant});
     target.changeHP(-damage.amount, damage.critical);
     shakeScene(action.shake);
     addSpark(target, action.effectID, sparkHeight);

@@ -121,6 +121,7 @@ void PetSprite::say(const std::string& text, int seconds, int pauseSeconds, int 
     tipText->setText(text);
     Node* bubble = tipNode->part("bubble");
     bubble->setSize({bubble->width(), tipText->height() + 2 * (tipText->y() - bubble->y())});
-    tipNode->run(sequence(scaleTo(kBubbleSeconds, 1), wait(seconds), scaleTo(kBubbleSeconds, 0), wait(pauseSeconds)),
-                 tag);
+    tipNode->run(
+        sequence(scaleTo(kBubbleSeconds, 1), wait(seconds), scaleTo(kBubbleSeconds, 0), wait(pauseSeconds)),
+        tag);
 }

@@ -77,7 +77,8 @@ const std::vector<std::string>& PlacedUnit::dropGroups() {
 void PlacedUnit::dropItems(const std::string& entry) {
     const auto group = rollEntry<1>(entry);
     if (!group) return;
-    const DropItem_t* drawn = drawFrom(ConfigManager::sharedInstance()->getDropConfig()->getDrop(group->front()));
+    const DropItem_t* drawn =
+        drawFrom(ConfigManager::sharedInstance()->getDropConfig()->getDrop(group->front()));
     if (!drawn) return;
 
     const int playerLevel = UserDBData::sharedInstance()->userDB->level;

@@ -7,7 +7,7 @@
 
 namespace {
 
-int RoleDB::* slotFor(int type) {
+int RoleDB::*slotFor(int type) {
     switch (type) {
         case kGoodsWeapon: return &RoleDB::weaponID;
         case kGoodsEquip: return &RoleDB::equipID;

@@ -21,5 +21,6 @@ constexpr int qualityBit(int quality) {
 
 /// Everything of those kinds and qualities that no hero wears, in store order.
 std::vector<ItemDB*> itemsForSale(int kindMask, int qualityMask);
-/// Sells the items of those row ids, skipping any that is gone or worn. The gold flies from that window point.
+/// Sells the items of those row ids, skipping any that is gone or worn. The gold flies from that window
+/// point.
 bool sellItems(const std::vector<int>& itemIds, engine::Vec2 from);

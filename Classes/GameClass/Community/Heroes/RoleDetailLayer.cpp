@@ -14,8 +14,9 @@ void showFigures(Node* layout, std::initializer_list<std::pair<const char*, int>
 }  // namespace
 
 void showMainAttributes(Node* layout, const RoleAttr& sheet) {
-    showFigures(layout,
-                {{"hpText", sheet.HP}, {"mpText", sheet.MP}, {"attackText", sheet.ATN}, {"defendText", sheet.DEF}});
+    showFigures(
+        layout,
+        {{"hpText", sheet.HP}, {"mpText", sheet.MP}, {"attackText", sheet.ATN}, {"defendText", sheet.DEF}});
 }
 
 bool RoleDetailLayer::init(const RoleDB* role) {

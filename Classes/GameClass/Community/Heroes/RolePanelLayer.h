@@ -1,7 +1,7 @@
 /// The hub's hero panel: one hero with what is worn, and beside it that hero's bag.
 ///
-/// Sub-selection: the hero, the `KBagType`, the bag item to open from 1, and the `_ItemDetailBtnType` to press
-/// on its card. Opening an item keeps the hero that is shown.
+/// Sub-selection: the hero, the `KBagType`, the bag item to open from 1, and the `_ItemDetailBtnType` to
+/// press on its card. Opening an item keeps the hero that is shown.
 #pragma once
 
 #include "GameClass/Community/Hub/MainPanelLayer.h"

@@ -20,7 +20,8 @@ bool conditionHolds(const Tutorial_t& lesson) {
     const int value = lesson.conditionValue();
     switch (lesson.conditionKind()) {
         case kTutorialCondCopy:
-            return MissionDBData::sharedInstance()->getMissionDB(value / 10000, value / 100 % 100, value % 100);
+            return MissionDBData::sharedInstance()->getMissionDB(value / 10000, value / 100 % 100,
+                                                                 value % 100);
         case kTutorialCondGold: return UserDBData::sharedInstance()->userDB->gold >= value;
         default: return true;
     }
