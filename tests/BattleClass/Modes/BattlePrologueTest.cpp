@@ -60,6 +60,14 @@ TEST_P(Prologue, TeachesEveryLessonInTurnAndEndsInTheResult) {
 
     ASSERT_TRUE(reaches(BattlePrologue::kAttackLesson));
     EXPECT_EQ(textOf("tipStr"), localized("Prologue4"));
+    thumbs.tap("stopBtn", "Escape");
+    ASSERT_TRUE(shows("continueBtn"));
+    EXPECT_FALSE(shows("tipStr"));
+    EXPECT_FALSE(shows("gesture"));
+    thumbs.tap("continueBtn", "Return");
+    EXPECT_EQ(textOf("tipStr"), localized("Prologue4"));
+    EXPECT_TRUE(shows("gesture"));
+    EXPECT_FALSE(shows("gesture/hand"));
     EXPECT_FALSE(shows("skill1"));
     clearWave();
     EXPECT_EQ(textOf("tipStr"), localized("Prologue5"));
@@ -83,6 +91,44 @@ TEST_P(Prologue, APauseInTheFadeInHoldsTheFirstLessonBack) {
     EXPECT_FALSE(shows("tipStr"));
     thumbs.tap("continueBtn", "Return");
     EXPECT_TRUE(reaches(BattlePrologue::kAwaitJoystick));
+}
+
+TEST_P(Prologue, TheMenusAfterADeathHideTheLessonUntilTheRevive) {
+    ASSERT_TRUE(enterCopy(game, copy));
+    ASSERT_TRUE(reaches(BattlePrologue::kAwaitJoystick));
+    const char* const lesson[] = {"tipStr", "gesture/hand", "shade"};
+    for (const char* part : lesson) EXPECT_TRUE(shows(part)) << part;
+
+    killHero();
+    for (const char* part : lesson) EXPECT_FALSE(shows(part)) << part;
+    ASSERT_TRUE(game.tap("closeBtn"));
+    ASSERT_TRUE(shows("continueBtn"));
+    for (const char* part : lesson) EXPECT_FALSE(shows(part)) << part;
+
+    revive();
+    for (const char* part : lesson) EXPECT_TRUE(shows(part)) << part;
+    EXPECT_EQ(textOf("tipStr"), localized("Prologue1"));
+    EXPECT_EQ(game.find("gesture")->x(), 300);
+    thumbs.steer(1);
+    EXPECT_TRUE(reaches(BattlePrologue::kAwaitFirstJump));
+}
+
+TEST_P(Prologue, TryingAgainAfterADeathStartsThePrologueOver) {
+    ASSERT_TRUE(enterCopy(game, copy));
+    ASSERT_TRUE(reaches(BattlePrologue::kAwaitJoystick));
+    thumbs.steer(1);
+    ASSERT_TRUE(reaches(BattlePrologue::kAwaitFirstJump));
+    thumbs.steer(0);
+
+    killHero();
+    ASSERT_TRUE(game.tap("closeBtn"));
+    ASSERT_TRUE(game.tap("continueBtn"));
+    ASSERT_TRUE(awaitBattle(game));
+    ASSERT_NE(dynamic_cast<BattlePrologue*>(battle()), nullptr);
+    ASSERT_TRUE(reaches(BattlePrologue::kAwaitJoystick));
+    EXPECT_EQ(textOf("tipStr"), localized("Prologue1"));
+    EXPECT_LT(hero()->x(), 1695);
+    for (const char* hidden : {"jump", "attack", "skill1", "xueping"}) EXPECT_FALSE(shows(hidden)) << hidden;
 }
 
 INSTANTIATE_TEST_SUITE_P(ByFingersAndKeys, Prologue, testing::Values(Thumbs::kFingers, Thumbs::kKeys));

@@ -43,6 +43,7 @@ void slide(Node* shade, float seconds, Vec2 position, float scaleX) {
 void BattleLayer::creatYindaoUI() {
     const auto makeShade = [this](Vec2 anchor) {
         ColorLayer* shade = add(ColorLayer::create(kShade), kShadeZ);
+        shade->setName("shade");
         shade->setIgnoresAnchor(false);
         shade->setAnchor(anchor);
         return shade;
