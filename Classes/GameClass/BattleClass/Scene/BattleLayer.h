@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameClass/Config/MissionConfig.h"
@@ -256,6 +257,9 @@ private:
 
     // BattleLayerGuide.cpp
     void creatYindaoUI();
+    /// A lesson's tip, gesture and shades lie above the display, so a menu puts them away until play goes on.
+    void hideGuideUnderMenu();
+    void showGuideAgain();
 
     // BattleLayerMenus.cpp
     void openModal(const char* layout);
@@ -303,4 +307,5 @@ private:
     engine::ColorLayer* grayRight = nullptr;
     engine::ColorLayer* grayTop = nullptr;
     engine::ColorLayer* grayBottom = nullptr;
+    std::vector<std::pair<engine::Node*, bool>> guideUnderMenu_;  ///< each node and whether it was shown
 };

@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "GameClass/BattleClass/Scene/BattleLayer.h"
 #include "GameClass/BattleClass/Scene/CopyRun.h"
 #include "GameClass/BattleClass/Units/HeroSprite.h"
@@ -64,6 +66,20 @@ void BattleLayer::creatYindaoUI() {
     // A menu's buttons must answer whatever lesson lies under it.
     listen({.began = [this](const Touch& touch) { return !modalLayer && onTDTouchBegan(touch); },
             .priority = -1});
+}
+
+void BattleLayer::hideGuideUnderMenu() {
+    guideUnderMenu_.clear();
+    for (Node* node :
+         std::initializer_list<Node*>{grayLeft, grayRight, grayTop, grayBottom, gestureNode, tipNode}) {
+        guideUnderMenu_.emplace_back(node, node->isVisible());
+        node->setVisible(false);
+    }
+}
+
+void BattleLayer::showGuideAgain() {
+    for (const auto& [node, shown] : guideUnderMenu_) node->setVisible(shown);
+    guideUnderMenu_.clear();
 }
 
 void BattleLayer::showGrayLayer(float seconds, const Rect& hole) {

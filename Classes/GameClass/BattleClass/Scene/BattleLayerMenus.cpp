@@ -47,6 +47,7 @@ void BattleLayer::openModal(const char* layout) {
         stateBeforeModal_ = std::exchange(battleState, kBattlePaused);
         pauseBattle(this);
         coverLayer->setVisible(false);  // During the fade-in it would black the menu out.
+        hideGuideUnderMenu();
     }
     modalLayer = uiRoot->add(loadLayout(layout), kModalZ);
     modalLayer->setPosition(windowSize().center());
@@ -60,6 +61,7 @@ void BattleLayer::continueGame() {
     std::exchange(modalLayer, nullptr)->remove();
     resumeBattle(this);
     coverLayer->setVisible(true);
+    showGuideAgain();
     battleState = stateBeforeModal_;
 }
 
