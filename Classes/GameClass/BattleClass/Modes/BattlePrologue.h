@@ -30,6 +30,8 @@ protected:
     /// The potion button stays hidden here, so its hint waits for a real battle.
     void updataYindao() override {}
     bool onTDTouchBegan(const engine::Touch& touch) override;
+    /// Trying again teaches from the first lesson on.
+    KSceneType sceneType() const override { return kScenePrologue; }
 
 private:
     struct JumpLesson;

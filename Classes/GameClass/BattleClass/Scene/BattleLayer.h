@@ -14,6 +14,7 @@
 #include "GameClass/Config/MissionConfig.h"
 #include "GameClass/Config/PersonConfig.h"
 #include "GameClass/Tools/BattleView.h"
+#include "GameManager.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -163,6 +164,8 @@ protected:
     virtual void updataYindao();
     /// Sees every touch first; true swallows it.
     virtual bool onTDTouchBegan(const engine::Touch& touch);
+    /// The kind of scene in which trying again replays the copy.
+    virtual KSceneType sceneType() const { return kSceneBattle; }
 
     // What they build on.
 

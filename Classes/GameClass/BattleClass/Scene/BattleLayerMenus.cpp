@@ -107,7 +107,7 @@ void BattleLayer::gotoPanel(int panelId, int code) {
 void BattleLayer::restartGame() {
     battleGold = 0;  // Starting over forfeits it.
     setBattleNone();
-    startCopy(currentCopy());
+    startCopy(currentCopy(), sceneType());
 }
 
 void BattleLayer::fuhuoStart() {
