@@ -45,6 +45,12 @@ void showPrologue(Gallery& gallery) {
     game.press("D");
     shotOnceShown(gallery, "jump", "battle_prologue_jump");
     game.release("D");
+
+    // The joystick hint is back, and the menus must cover it.
+    battle()->hero->changeHP(-battle()->hero->maxHP, false);
+    shotOnceShown(gallery, "closeBtn", "battle_prologue_revive_offer");
+    gallery.tap("closeBtn");
+    gallery.shot("battle_prologue_defeat");
 }
 
 void showFight(Gallery& gallery) {
