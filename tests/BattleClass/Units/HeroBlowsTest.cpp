@@ -41,6 +41,29 @@ protected:
         return blows;
     }
 
+    struct Carry {
+        float distance = 0;
+        bool windowOpened = false;
+        bool windowOpenAtTheEnd = false;
+    };
+
+    /// Plays one ground attack from a stand, the joystick held forward all the while or not at all, and
+    /// measures how far the hero comes and whether the attack lets him run.
+    Carry carried(int attackId, bool runningForward) {
+        faceOff(800);
+        if (runningForward) game.press("D");
+        hero()->attack(attackId);
+        Carry seen;
+        game.waitUntil([&] {
+            seen.windowOpened |= hero()->turnWindow;
+            return hero()->actionType != kActionAttack;
+        });
+        seen.distance = hero()->x() - kStart;
+        seen.windowOpenAtTheEnd = hero()->turnWindow;
+        if (runningForward) game.release("D");
+        return seen;
+    }
+
     static int phasesOf(int attackId) {
         return static_cast<int>(hero()->getAttackByID(attackId)->actions.size());
     }
@@ -75,6 +98,23 @@ TEST_P(HeroBlowsTest, TheAirAttackFromTheTopOfAJumpLandsTwice) {
     game.wait(18);
     hero()->attack(11);
     EXPECT_EQ(blowsLanded(), 2);
+}
+
+// The swordsman's and the giant's blows lunge; the archer shoots where she stands, or steps back.
+TEST_P(HeroBlowsTest, TheJoystickRunsTheHeroWhereTheComboCarriesHimForward) {
+    const bool lunges = GetParam() != kRoleArcher;
+    for (int id = 1; id <= kAttackLastOfCombo; ++id) {
+        const Carry still = carried(id, false);
+        const Carry running = carried(id, true);
+        EXPECT_EQ(running.windowOpened, lunges) << id;
+        EXPECT_FALSE(running.windowOpenAtTheEnd) << id;
+        if (lunges) {
+            EXPECT_GT(still.distance, 0) << id;
+            EXPECT_GT(running.distance, still.distance + hero()->runSpeed) << id;
+        } else {
+            EXPECT_FLOAT_EQ(running.distance, still.distance) << id;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, HeroBlowsTest, testing::Values(1, 2, 3));

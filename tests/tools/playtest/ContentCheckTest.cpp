@@ -33,6 +33,21 @@ TEST(ContentCheck, NamesATableThatWasCutInHalf) {
     }
 }
 
+TEST(ContentCheck, NamesABlowThatLetsTheHeroRunOnToItsEnd) {
+    const std::string path = "heroes/Swordsman.json";
+    std::string bones = EditedAssets::original(path);
+    // The first window closes in the first attack.
+    const size_t close = bones.find("\"moveEnd\"");
+    ASSERT_NE(close, std::string::npos);
+    EditedAssets assets;
+    assets.write(path, bones.replace(close, 9, "\"moveOff\""));
+
+    Playtest game({.assetFolder = assets.folder()});
+    EXPECT_THAT(
+        checkContent(),
+        ElementsAre(HasSubstr("person 1: attack 1: its \"move\" and \"moveEnd\" events do not pair up")));
+}
+
 struct Sabotage {
     const char* fault;
     void (*apply)(ConfigManager&);

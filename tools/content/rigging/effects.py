@@ -96,6 +96,12 @@ class Effects:
     def events(self, clip):
         events = [(last, "attackEnd") for _, last, _ in self.hits(clip)]
         events += [(first, "attack") for first, _, _ in self.hits(clip)]
+        for line in clip.lines("carry"):
+            with line.blamed():
+                first, last = line.span(line.words[1])
+                if not 0 <= first < last <= clip.frames:
+                    raise ValueError("a carry opens and closes inside its clip")
+                events += [(first, "move"), (last, "moveEnd")]
         for line in clip.lines("fire") + clip.lines("event"):
             with line.blamed():
                 if line.verb == "fire":

@@ -7,7 +7,7 @@ from pathlib import Path
 from lines import SourceLine, read_lines
 
 SHARED = Path("rigs/shared")
-CUES = ("wave", "gait", "wind", "swing", "hit", "fire", "event", "spawn")
+CUES = ("wave", "gait", "wind", "swing", "hit", "fire", "carry", "event", "spawn")
 SETUP = ("bone", "reach", "steady", "cloth", "ribbon", "blade", "variant", "portrait", "density", "tint", "art",
          "effects", "shatter")
 

@@ -62,6 +62,7 @@ void checkAttack(const Subject& subject, const Attack_t& attack, Figure& body, b
     for (const Action_t& action : attack.actions) checkHitPhase(subject, action, byHero);
 
     const auto seen = body.perform(animationOf(attack));
+    if (seen) subject.require(seen->carriesClosed, "its \"move\" and \"moveEnd\" events do not pair up");
     if (!seen ||
         !subject.require(seen->strikes.size() == attack.actions.size(), "%d hit phases, but %d attack events",
                          attack.actions.size(), seen->strikes.size())) {

@@ -42,16 +42,24 @@ std::optional<Performance> Figure::perform(const std::string& animation) {
 
     Performance seen;
     bool striking = false;
+    bool carrying = false;
     skeleton_->onEvent([&](const std::string& event) {
         ++seen.events;
         if (event == "attack") seen.strikes.push_back(false);
         if (event == "attack" || event == "attackEnd") striking = event == "attack";
+        if (event == "move" || event == "moveEnd") {
+            const bool opens = event == "move";
+            if (carrying == opens) seen.carriesClosed = false;
+            carrying = opens;
+        }
     });
     for (int frame = 0; skeleton_->isPlaying() && frame < kLongestAnimationFrames; ++frame) {
         engine::director().step();
         if (striking && skeleton_->slotBox(kAttackSlot).width > 0) seen.strikes.back() = true;
     }
     skeleton_->onEvent(nullptr);
+    // A window still open at the end would let the unit run through the whole follow-through.
+    if (carrying) seen.carriesClosed = false;
     return seen;
 }
 

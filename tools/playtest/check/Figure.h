@@ -13,6 +13,8 @@ struct Performance {
     int events = 0;
     /// One for each "attack" event: whether an attack box was out before that hit phase closed.
     std::vector<bool> strikes;
+    /// Each "move" was closed by a "moveEnd" before the next and before the end, and none came alone.
+    bool carriesClosed = true;
 };
 
 class Figure {
