@@ -35,12 +35,13 @@ TEST(ContentCheck, NamesATableThatWasCutInHalf) {
 
 TEST(ContentCheck, NamesABlowThatLetsTheHeroRunOnToItsEnd) {
     const std::string path = "heroes/Swordsman.json";
+    const std::string closing = "\"moveEnd\"";
     std::string bones = EditedAssets::original(path);
-    // The first window closes in the first attack.
-    const size_t close = bones.find("\"moveEnd\"");
+    // The swordsman's first window is that of his first attack.
+    const size_t close = bones.find(closing);
     ASSERT_NE(close, std::string::npos);
     EditedAssets assets;
-    assets.write(path, bones.replace(close, 9, "\"moveOff\""));
+    assets.write(path, bones.replace(close, closing.size(), "\"moveOff\""));
 
     Playtest game({.assetFolder = assets.folder()});
     EXPECT_THAT(
