@@ -1,4 +1,5 @@
 #include "GameClass/Community/Market/Offers.h"
+#include "GameClass/Tools/Feedback.h"
 #include "tests/support/TradeTest.h"
 
 using namespace engine;
@@ -29,6 +30,11 @@ protected:
         user()->userDB->runTime = user()->userDB->shopTime + kRestockSeconds - seconds;
     }
     Color priceColor() const { return static_cast<Label*>(game.find("card1/goldCostText"))->color(); }
+    /// The colour of the message with that text, once it has risen; none if it never does.
+    std::optional<Color> toastColor(const std::string& text) {
+        if (!game.waitUntil([&] { return shows(text); }, 120)) return std::nullopt;
+        return static_cast<Label*>(game.find("=" + text))->color();
+    }
 };
 
 TEST_F(MarketTest, AGoodIsBoughtWholeAndOnce) {
@@ -86,7 +92,10 @@ TEST_F(MarketTest, TheHourlyRestockTurnsTheCardsAndVoidsAnOpenQuestion) {
     ASSERT_TRUE(game.waitUntil([&] { return game.find("card1")->turn() != 0; }));
     EXPECT_EQ(textOf("timeText"), " 1:00:00");
     ASSERT_NE(offer(1).good, asked.good);
-    touch("confirmBtn");
+    ASSERT_TRUE(game.tap("confirmBtn"));
+    EXPECT_EQ(toastColor("Too late: the market has restocked and that good is gone"),
+              qualityColor(kColorWarning));
+    game.wait(45);
     EXPECT_EQ(gold(), 50000);
     EXPECT_EQ(items()->getCurrentItemCount(), pieces);
     EXPECT_EQ(textOf("card1/nameText"), offer(1).base->name);

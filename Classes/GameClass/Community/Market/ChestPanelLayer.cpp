@@ -8,6 +8,7 @@
 #include "GameClass/DBData/ItemDBData.h"
 #include "GameClass/DBData/UserDBData.h"
 #include "GameClass/Economy/Economy.h"
+#include "GameClass/Tools/Feedback.h"
 #include "GameClass/Tools/LogManager.h"
 #include "GameClass/Widgets/Gestures.h"
 #include "GameClass/Widgets/TipsDialogLayer.h"
@@ -88,6 +89,11 @@ void ChestPanelLayer::askToBuy(int card) {
 
     const Node* button = cardNodes[card]->buyButton();
     const auto buy = [this, buyingGood = *offer, from = button->toWindow({20, 300})] {
+        // The hourly restock may come while the player makes up their mind.
+        if (!isStillOffered(buyingGood)) {
+            return LogManager::getInstance()->pushLog(localized("Restocked,the good is gone!"),
+                                                      kColorWarning);
+        }
         if (!buyOffer(buyingGood, from)) return;
         skipFlip = true;
         setEquipType(equipType);

@@ -20,10 +20,14 @@ std::optional<Offer> offerInSlot(int slot) {
     return Offer{good, base, entry->price};
 }
 
-bool buyOffer(const Offer& offer, engine::Vec2 from) {
+bool isStillOffered(const Offer& offer) {
     // A restocked good may have been given the old one's row id, so all of it is compared.
     const std::optional<Offer> current = offerInSlot(offer.good.marketType);
-    if (!current || current->good != offer.good) return false;
+    return current && current->good == offer.good;
+}
+
+bool buyOffer(const Offer& offer, engine::Vec2 from) {
+    if (!isStillOffered(offer)) return false;
 
     ItemDB sold = offer.good;
     sold.count = 0;

@@ -20,6 +20,9 @@ struct Offer {
 /// Empty for a slot without a good, or with one that the tables no longer know.
 std::optional<Offer> offerInSlot(int slot);
 
+/// Whether the good still stands in its slot as it did; a restock may have replaced it.
+bool isStillOffered(const Offer& offer);
+
 /// Pays, moves the whole good to the bag, flying from that window point, and leaves its slot sold out.
 /// An offer that has since left its slot is refused without charge.
 bool buyOffer(const Offer& offer, engine::Vec2 from);
