@@ -1,3 +1,4 @@
+#include "GameClass/Community/Heroes/Gear.h"
 #include "GameClass/Economy/Economy.h"
 #include "GameClass/Widgets/ItemBoxLayer.h"
 #include "tests/support/HeroesTest.h"
@@ -19,7 +20,8 @@ protected:
     static int give(int baseID, int level = 1, int quality = 0) {
         return givePiece(baseID, level, quality)->id;
     }
-    static bool owns(int itemId) { return ItemDBData::sharedInstance()->getItemByID(itemId) != nullptr; }
+    static ItemDB* piece(int itemId) { return ItemDBData::sharedInstance()->getItemByID(itemId); }
+    static bool owns(int itemId) { return piece(itemId) != nullptr; }
 
     std::vector<int> listed(const std::string& view = "bagScrollView") const {
         std::vector<int> ids;
@@ -102,6 +104,39 @@ TEST_F(RolePanel, APetServesOneHeroAndClearsTheOthersDots) {
     tap("wornCard/=Unequip");
     EXPECT_THAT(game.find("petNode")->children(), IsEmpty());
     EXPECT_THAT(listed(), ElementsAre(pet));
+}
+
+TEST_F(RolePanel, ChangingTheHeroClosesTheCardsOfTheOneBefore) {
+    wear(1, &RoleDB::petID, givePiece(kMoth, 1, 0));
+    give(kSword);
+    openPanel(game, kPanelRole, 1);
+    for (const char* opener : {"petButton", "itemBox1"}) {
+        tap(opener);
+        ASSERT_GT(cards(), 0) << opener;
+        hub()->showPanel(kPanelRole, 2);
+        game.wait(1);
+        EXPECT_EQ(cards(), 0) << opener;
+        EXPECT_EQ(textOf("roleNameText"), textOf("heroTab2/buttonText"));
+        hub()->showPanel(kPanelRole, 1);
+    }
+}
+
+TEST_F(RolePanel, APieceThatOneHeroWearsIsNotPutOnAnother) {
+    const int pet = give(kMoth);
+    const int sword = give(kSword);
+    wear(1, &RoleDB::petID, piece(pet));
+    wear(1, &RoleDB::weaponID, piece(sword));
+    const RoleDB archer = hero(2);
+    for (const int worn : {pet, sword}) EXPECT_FALSE(toggleWorn(hero(2), *piece(worn))) << worn;
+    EXPECT_EQ(hero(2), archer);
+    restart();
+    EXPECT_EQ(hero(2), archer);
+    EXPECT_EQ(hero(1).petID, pet);
+
+    // Once its hero has taken it off, the pet may go to another.
+    EXPECT_TRUE(toggleWorn(hero(1), *piece(pet)));
+    EXPECT_TRUE(toggleWorn(hero(2), *piece(pet)));
+    EXPECT_EQ(hero(2).petID, pet);
 }
 
 TEST_F(RolePanel, SellsOnlyOnConfirmationAndLeavesTheWornCardOpen) {

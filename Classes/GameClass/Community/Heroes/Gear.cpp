@@ -17,6 +17,13 @@ int RoleDB::*slotFor(int type) {
     }
 }
 
+/// Whether a hero other than `role` has the stored item on.
+bool wornByAnother(const RoleDB& role, const ItemDB& item) {
+    const auto slot = slotFor(item.type);
+    const bool onRole = slot && role.*slot == item.id;
+    return !onRole && ItemDBData::isEquipItem(&item);
+}
+
 int saleKindOf(int type) {
     if (type == kGoodsPet) return kSellPets;
     return slotFor(type) ? kSellEquipment : 0;
@@ -30,6 +37,8 @@ ItemDB* wornItem(const RoleDB& role, int type) {
 }
 
 bool toggleWorn(RoleDB& role, const ItemDB& item) {
+    // A card left open for one hero must not dress another in the same piece.
+    if (wornByAnother(role, item)) return false;
     return runExchange([&] {
         if (const auto slot = slotFor(item.type)) role.*slot = role.*slot == item.id ? 0 : item.id;
         return RoleDBData::sharedInstance()->update(&role);

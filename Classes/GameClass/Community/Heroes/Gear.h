@@ -9,7 +9,8 @@
 
 /// What the hero wears in the slot of that `KGoodsType`; null for an empty slot or a type without one.
 ItemDB* wornItem(const RoleDB& role, int type);
-/// Puts the item on, or takes it off if its slot already holds it.
+/// Puts the item on, or takes it off if its slot already holds it. A piece that another hero wears is
+/// refused, without a word.
 bool toggleWorn(RoleDB& role, const ItemDB& item);
 
 inline constexpr int kSellEquipment = 2;

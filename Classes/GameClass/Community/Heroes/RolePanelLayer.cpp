@@ -115,6 +115,7 @@ void RolePanelLayer::selectTabarItemCallback(int roleId) {
 
 void RolePanelLayer::setCurrentRoleDB(RoleDB* role) {
     if (!role) return;
+    if (role != currentRoleDB) closeItemCards();
     currentRoleDB = role;
     if (const Monster_t* hero = ConfigManager::sharedInstance()->getMonsterConfigByID(role->id)) {
         rootNode->part<Label>("roleNameText")->setText(hero->name);

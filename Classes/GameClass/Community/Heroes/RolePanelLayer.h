@@ -40,6 +40,8 @@ private:
     // Item cards and what their buttons do (RolePanelLayerCards.cpp)
 
     void openBagItem(int place, int button);
+    /// Closes every item card, as one left open would act on the next hero shown.
+    void closeItemCards();
     /// Opens a bag item's card, beside that of the piece it would replace.
     void selectItemCallback(ItemBox* box, ItemDB* item);
     void showItemDBDetailLayer(const ItemDB* worn);

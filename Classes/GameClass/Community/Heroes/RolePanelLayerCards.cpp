@@ -54,6 +54,10 @@ void RolePanelLayer::openBagItem(int place, int button) {
     }
 }
 
+void RolePanelLayer::closeItemCards() {
+    closeCards();
+}
+
 void RolePanelLayer::selectItemCallback(ItemBox* box, ItemDB* item) {
     closeCards();
     equipItemDetailLayer = nullptr;
