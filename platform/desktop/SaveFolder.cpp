@@ -10,13 +10,18 @@
 #include <filesystem>
 
 std::string defaultSaveFolder() {
+    // A relative data folder would follow the folder the game was started from, so it counts as unset.
     const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data) return std::string(data) + "/halvenstro";
+    if (data && *data == '/') return std::string(data) + "/halvenstro";
     const char* home = std::getenv("HOME");
     return home && *home ? std::string(home) + "/.local/share/halvenstro" : "";
 }
 
 SaveFolderLock::SaveFolderLock(const std::string& folder) {
+    if (folder.empty()) {
+        error_ = "HOME is not set, so there is no save folder; choose one with --save DIR";
+        return;
+    }
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

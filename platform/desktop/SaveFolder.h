@@ -3,7 +3,7 @@
 
 #include <string>
 
-/// In the user's data folder; empty when there is none.
+/// In the user's data folder (an absolute XDG_DATA_HOME, else HOME's); empty when there is none.
 std::string defaultSaveFolder();
 
 /// Makes the folder if need be and holds it until destroyed, or until the process ends in any way.
