@@ -17,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr auto kStep = std::chrono::nanoseconds(std::chrono::seconds(1)) / kStepsPerSecond;
 constexpr int kMostStepsAFrame = 5;
 constexpr int kMouseFinger = 0;
@@ -102,25 +100,30 @@ void followTypist() {
 
 }  // namespace
 
+Pace paceAt(PaceClock::time_point nextStep, PaceClock::time_point now) {
+    Pace pace{.nextStep = std::max(nextStep, now - kStep * (kMostStepsAFrame - 1))};
+    for (; pace.nextStep <= now; pace.nextStep += kStep) ++pace.steps;
+    return pace;
+}
+
 int runMainLoop(Application& app, Window& window) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     EventPump pump(app, window);
     SDL_Event event;
-    auto nextStep = Clock::now();
+    auto nextStep = PaceClock::now();
     while (!requestedExit()) {
         if (!director().isAnimating()) {
             if (SDL_WaitEvent(&event)) pump.handle(event);
-            nextStep = Clock::now();
+            nextStep = PaceClock::now();
             continue;
         }
         std::this_thread::sleep_until(nextStep);
         while (SDL_PollEvent(&event)) pump.handle(event);
         followTypist();
 
-        // After a stall the game does not race to catch up.
-        const auto moment = Clock::now();
-        nextStep = std::max(nextStep, moment - kStep * (kMostStepsAFrame - 1));
-        for (; nextStep <= moment; nextStep += kStep) director().step();
+        const Pace pace = paceAt(nextStep, PaceClock::now());
+        for (int step = 0; step < pace.steps; ++step) director().step();
+        nextStep = pace.nextStep;
         window.draw();
         window.present();
     }
