@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
 #include "engine/host/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
@@ -56,12 +58,22 @@ private:
         switch (event.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST: return input().cancelAll();
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: return app_.enterBackground();
+            case SDL_WINDOWEVENT_HIDDEN: return setAway(true);
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SHOWN: return app_.enterForeground();
+            case SDL_WINDOWEVENT_SHOWN: return setAway(false);
             default: return;
         }
+    }
+
+    /// A window put away takes the game to the background, as a phone's switching apps does.
+    void setAway(bool away) {
+        if (std::exchange(away_, away) == away) return;
+        logLine(away ? "The window is away; the game sleeps" : "The window is back; the game goes on");
+        if (away)
+            app_.enterBackground();
+        else
+            app_.enterForeground();
     }
 
     void handleButton(const SDL_MouseButtonEvent& event) {
@@ -89,6 +101,7 @@ private:
 
     Application& app_;
     Window& window_;
+    bool away_ = false;
 };
 
 /// Text input stays off unless a field wants it, or an input method would eat the game's keys.

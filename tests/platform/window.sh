@@ -29,6 +29,7 @@ eventually() { # WHAT COMMAND...
 refuses 2 "unknown option --fast" "$game" --fast
 refuses 2 "needs WxH" "$game" --size 12
 refuses 2 "no asset folder" "$game" --assets "$work/none"
+refuses 1 "HOME is not set" env -u HOME -u XDG_DATA_HOME "$game"
 refuses 1 "playtest" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game" --save "$work/save"
 [ "$(wc -l <"$work/refusal.log")" = 1 ] || fail "a missing display is told in one line"
 
@@ -38,11 +39,33 @@ find_window() { window=$(xdotool search --onlyvisible --name '^Halvenstro$'); }
 eventually "a window opens" find_window
 refuses 1 "already using" "$game" --save "$work/save"
 
-click_more_games() {
-    xdotool mousemove --window "$window" 95 610 click 1
-    grep -q "no more-games page" "$work/game.log"
+answers() { grep -c "no more-games page" "$work/game.log"; }
+click_more_games() { # X Y BEFORE: clicks there until the title's More Games button has answered once more
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    [ "$(answers)" -gt "$3" ]
 }
-eventually "the title's button answers the mouse" click_more_games
+eventually "the title's button answers the mouse" click_more_games 95 610 0
+
+# The window goes away and comes back; the game sleeps meanwhile and then answers again.
+logged() { grep -q "$1" "$work/game.log"; }
+xdotool windowunmap "$window"
+eventually "a hidden window puts the game to sleep" logged "the game sleeps"
+xdotool windowmap "$window"
+eventually "a shown window wakes the game" logged "the game goes on"
+
+# The design stays the 1136x640 of the launch, letterboxed into the window as it is now: a point of it in
+# window pixels. The button's centre at (95, 30) maps onto the button itself only through the true letterbox:
+# at 1000x700 a stretch or a missing border lands above or below it, at 1600x900 the launch's size.
+window_point() { # WIDTH HEIGHT X Y
+    awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" 'BEGIN {
+        s = w / 1136 < h / 640 ? w / 1136 : h / 640
+        printf "%d %d\n", (w - 1136 * s) / 2 + x * s + 0.5, (h - 640 * s) / 2 + (640 - y) * s + 0.5 }'
+}
+xdotool windowmove "$window" 0 0
+for size in 1000x700 1600x900; do
+    xdotool windowsize "$window" "${size%x*}" "${size#*x}"
+    eventually "More Games answers at $size" click_more_games $(window_point "${size%x*}" "${size#*x}" 95 30) "$(answers)"
+done
 
 # Return enters the prologue, whose choice of hero is the first thing stored.
 press_return() {
