@@ -54,8 +54,8 @@ xdotool windowmap "$window"
 eventually "a shown window wakes the game" logged "the game goes on"
 
 # The design stays the 1136x640 of the launch, letterboxed into the window as it is now: a point of it in
-# window pixels. The button's centre at (95, 30) maps onto the button itself only through the true letterbox:
-# at 1000x700 a stretch or a missing border lands above or below it, at 1600x900 the launch's size.
+# window pixels. Only the true letterbox takes the button's centre, (95, 30), back onto the button: at
+# 1000x700 a stretch or a missing border misses it, and at 1600x900 a mapping that kept the launch's size.
 window_point() { # WIDTH HEIGHT X Y
     awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" 'BEGIN {
         s = w / 1136 < h / 640 ? w / 1136 : h / 640
