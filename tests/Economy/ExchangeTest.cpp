@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "GameClass/Config/Localized.h"
 #include "GameClass/Economy/Economy.h"
 #include "engine/scene/Director.h"
@@ -157,6 +159,28 @@ TEST_F(Exchange, FrameSharesOneCommitAndAnIdleOneWritesNothing) {
     EXPECT_THAT(takeToasts(), ElementsAre(localized("Save failed")));
     restart();
     EXPECT_EQ(gold(), 131);
+}
+
+TEST_F(Exchange, TheWarningSaysWhyTheSaveFailed) {
+    const std::pair<int, std::string> causes[] = {
+        {SQLITE_IOERR_WRITE, "Save failed"},
+        {SQLITE_FULL, "Save failed: disk full"},
+        {SQLITE_READONLY, "Save failed: write-protected"},
+        {SQLITE_CORRUPT, "Save failed: damaged"},
+    };
+    std::set<std::string> warnings;
+    for (const auto& [code, key] : causes) {
+        SCOPED_TRACE(key);
+        disk.breakAfter(0, FaultyDisk::Fault::Once);
+        disk.writeFailure = code;
+        EXPECT_FALSE(trade());
+        disk.heal();
+        EXPECT_THAT(takeToasts(), ElementsAre(localized(key)));
+        EXPECT_THAT(game.takeFaults(), Each(HasSubstr("save failed")));
+        EXPECT_NE(localized(key), key);
+        warnings.insert(localized(key));
+    }
+    EXPECT_EQ(warnings.size(), std::size(causes));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Each exchange of the screens, cut short by SIGKILL or by a full disk. docs/robustness.md has the method.
+// Each exchange of the screens, cut short by SIGKILL, a power cut or a full disk. docs/robustness.md has the
+// method.
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -8,10 +9,13 @@
 #include <csignal>
 #include <ctime>
 #include <random>
+#include <set>
 
 #include "GameClass/Config/Localized.h"
+#include "GameClass/Tools/Storage/DataUtil.h"
 #include "engine/core/Files.h"
 #include "tests/support/FaultyDisk.h"
+#include "tests/support/PowerCut.h"
 #include "tests/support/ScreenExchanges.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/RichSave.h"
@@ -22,6 +26,16 @@ using Clock = std::chrono::steady_clock;
 using Micros = std::chrono::duration<double, std::micro>;
 
 namespace {
+
+/// Each is a start of the game on a rich save, which the sanitizers make about ten times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kPowerCuts = 8;
+#else
+constexpr int kPowerCuts = 40;
+#endif
+/// Without syncing, a fifth to a third of the cuts spoil the exchanges below; this many leave no chance of
+/// finding none.
+constexpr int kUnsyncedPowerCuts = 60;
 
 /// While it lives the kernel refuses every write to a file.
 class FullDisk {
@@ -65,13 +79,15 @@ public:
 
 class InterruptedExchange : public TestWithParam<ScreenExchange> {
 protected:
-    /// Makes the exchange undisturbed, to learn what the save may hold and when to strike.
-    void rehearse() {
+    /// Makes the exchange undisturbed, to learn what the save may hold and when to strike. `atTheTouch` runs
+    /// just before it.
+    void rehearse(const std::function<void()>& atTheTouch = {}) {
         const TempFolder folder;
         ReadyGame game(GetParam(), folder);
         before = after = savedRows();
         const int earlierWrites = disk.writes;
         Micros elapsed{};
+        if (atTheTouch) atTheTouch();
         for (int frame = 0; frame <= kSettleFrames; ++frame) {
             const auto start = Clock::now();
             frame == 0 ? GetParam().begin(game) : game.wait(1);
@@ -108,6 +124,24 @@ protected:
         int status = 0;
         ASSERT_EQ(waitpid(victim, &status, 0), victim);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    }
+
+    /// Rehearses the exchange on a disk that keeps apart what was not synced, to cut the power after any
+    /// of its writes.
+    PowerTrace recordForPowerCuts(const std::function<void()>& atTheTouch = {}) {
+        PowerCut power;
+        rehearse([&] {
+            if (atTheTouch) atTheTouch();
+            power.startRecording();
+        });
+        return power.trace();
+    }
+
+    /// After a cut at a random write of the exchange, the folder as the power left it.
+    int cutThePower(const PowerTrace& trace, const TempFolder& folder) {
+        const int at = std::uniform_int_distribution(1, writes)(dice);
+        trace.cutAfter(at, dice, folder.path());
+        return at;
     }
 
     /// Starts the game on what was left, and gives the rows it found.
@@ -152,6 +186,55 @@ TEST_P(InterruptedExchange, AKilledGameKeepsItWholeOrNotAtAll) {
     }
 }
 
+TEST_P(InterruptedExchange, APowerCutKeepsItWholeOrNotAtAll) {
+    SCOPED_TRACE(Message() << "--gtest_random_seed=" << UnitTest::GetInstance()->random_seed());
+    PowerTrace trace;
+    ASSERT_NO_FATAL_FAILURE(trace = recordForPowerCuts());
+    int whole = 0;
+    for (int cut = 0; cut < kPowerCuts; ++cut) {
+        const TempFolder folder;
+        const int at = cutThePower(trace, folder);
+        SCOPED_TRACE(Message() << "cut after write " << at << " of " << writes);
+        const std::string found = reopen(folder);
+        if (found != before) {
+            EXPECT_EQ(found, after);
+            ++whole;
+        }
+    }
+    std::cout << kPowerCuts << " power cuts in " << writes << " writes: " << whole << " whole\n";
+}
+
+/// The same cuts on a few exchanges without syncing must spoil some, or the test above proves nothing.
+class UnsyncedExchange : public InterruptedExchange {
+protected:
+    /// Starts the game on what was left. False when it refuses the save or finds it damaged, half made
+    /// or changed otherwise.
+    bool fine(const TempFolder& folder) {
+        Playtest game({.saveFolder = folder.path()});
+        game.launch();
+        const bool opened = game.exitCode() == -1 && game.takeFaults().empty();
+        if (!opened || !saveIsIntact()) return false;
+        const std::string found = savedRows();
+        return found == before || found == after;
+    }
+};
+
+TEST_P(UnsyncedExchange, APowerCutSpoilsSomeWithoutSyncing) {
+    SCOPED_TRACE(Message() << "--gtest_random_seed=" << UnitTest::GetInstance()->random_seed());
+    PowerTrace trace;
+    ASSERT_NO_FATAL_FAILURE(
+        trace = recordForPowerCuts([] { ASSERT_TRUE(DataUtil::updateData("pragma synchronous=off")); }));
+    int spoilt = 0;
+    for (int cut = 0; cut < kUnsyncedPowerCuts; ++cut) {
+        const TempFolder folder;
+        cutThePower(trace, folder);
+        if (!fine(folder)) ++spoilt;
+    }
+    EXPECT_GT(spoilt, 0);
+    std::cout << kUnsyncedPowerCuts << " power cuts in " << writes << " unsynced writes: " << spoilt
+              << " spoilt\n";
+}
+
 TEST_P(InterruptedExchange, AFullDiskIsReportedAndLeavesTheSaveAsItWas) {
     const TempFolder folder;
     {
@@ -175,5 +258,15 @@ TEST_P(InterruptedExchange, AFullDiskIsReportedAndLeavesTheSaveAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InterruptedExchange, ValuesIn(screenExchanges()), PrintToStringParamName());
+
+std::vector<ScreenExchange> someHubExchanges() {
+    std::vector<ScreenExchange> some;
+    for (const ScreenExchange& exchange : screenExchanges()) {
+        if (std::set<std::string>{"BuyStones", "Sell"}.contains(exchange.name)) some.push_back(exchange);
+    }
+    return some;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, UnsyncedExchange, ValuesIn(someHubExchanges()), PrintToStringParamName());
 
 }  // namespace

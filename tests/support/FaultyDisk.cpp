@@ -23,6 +23,7 @@ void FaultyDisk::breakAfter(int allowed, Fault fault) {
 void FaultyDisk::heal() {
     breakAt_ = std::numeric_limits<int>::max();
     readsFail = false;
+    writeFailure = SQLITE_IOERR_WRITE;
 }
 
 int FaultyDisk::open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int* outFlags) {
@@ -52,5 +53,5 @@ int FaultyDisk::write(sqlite3_file* file, const void* data, int amount, sqlite3_
     const bool breaks = disk.fault_ == Fault::Once ? index == disk.breakAt_ : index >= disk.breakAt_;
     if (breaks && disk.fault_ == Fault::Kill) std::raise(SIGKILL);
     disk.bytesMoved += amount;
-    return breaks ? SQLITE_IOERR_WRITE : methods.real->xWrite(file, data, amount, offset);
+    return breaks ? disk.writeFailure : methods.real->xWrite(file, data, amount, offset);
 }

@@ -24,6 +24,8 @@ public:
     bool struck() const { return writes > breakAt_; }
 
     bool readsFail = false;
+    /// What a broken write answers.
+    int writeFailure = SQLITE_IOERR_WRITE;
     int opens = 0;   ///< of the database
     int writes = 0;  ///< to the database and its journal
     int bytesMoved = 0;

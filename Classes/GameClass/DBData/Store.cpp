@@ -22,12 +22,12 @@ void StoreBase::start(void (*purge)()) {
         DataUtil::addReader(this, [this] { return reread(); });
         return;
     }
+    const char* cause = openProblemText(DataUtil::lastProblem());
     DataUtil::closeDB();
-    engine::showMessageBox(
-        engine::format("The save cannot be opened. It may be damaged, write-protected or in use "
-                       "by another copy of the game, or the disk may be full.\n\n%s",
-                       savePath()),
-        "Halvenstro");
+    engine::showMessageBox(engine::format("The save cannot be opened: %s.\n\n%s\n\nIt has been left as it "
+                                          "is. Move it away to start afresh.",
+                                          cause, savePath()),
+                           "Halvenstro");
     engine::requestExit(1);
 }
 

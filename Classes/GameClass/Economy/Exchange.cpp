@@ -26,7 +26,7 @@ bool runExchange(const std::function<bool()>& steps) {
 
 void reportSaveFailure() {
     if (DataUtil::inTransaction()) return;
-    LogManager::getInstance()->pushLog(localized("Save failed"), kColorWarning);
+    LogManager::getInstance()->pushLog(localized(saveFailedKey(DataUtil::lastProblem())), kColorWarning);
 }
 
 void shareFrameCommit() {

@@ -1,5 +1,12 @@
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
+#include <set>
 
 #include "GameClass/Tools/Storage/Connection.h"
 #include "engine/core/Files.h"
@@ -9,7 +16,46 @@ using namespace testing;
 
 namespace {
 
-using SaveFile = SaveTest;
+class SaveFile : public SaveTest {
+protected:
+    /// Starts the game on the save as it lies, which must be closed, and expects it to give up with a message
+    /// that names the cause, leaving the file as it was.
+    void expectRefused(const std::string& cause) {
+        const std::optional<std::string> bytes = engine::readFile(savePath());
+        disk.opens = 0;
+        openStores();
+        game.wait(61);
+
+        EXPECT_EQ(disk.opens, 2);
+        EXPECT_THAT(game.takeFaults(), ElementsAre(AllOf(HasSubstr(savePath()), HasSubstr(cause))));
+        EXPECT_EQ(game.exitCode(), 1);
+        closeSave();
+        EXPECT_TRUE(engine::readFile(savePath()) == bytes);
+    }
+};
+
+/// Makes a file read-only, and keeps even a test run by root from writing to it, as long as it lives.
+class WriteProtection {
+public:
+    explicit WriteProtection(std::string path) : path_(std::move(path)) {
+        chmod(path_.c_str(), S_IRUSR | S_IRGRP | S_IROTH);
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header_, lowered);
+    }
+    ~WriteProtection() {
+        syscall(SYS_capset, &header_, saved_);
+        chmod(path_.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    }
+    WriteProtection(const WriteProtection&) = delete;
+    WriteProtection& operator=(const WriteProtection&) = delete;
+
+private:
+    std::string path_;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+};
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -24,6 +70,25 @@ std::string deciphered(std::string bytes) {
         std::memcpy(&bytes[at], page.data(), page.size());
     }
     return bytes;
+}
+
+int bigEndian(const std::string& bytes, std::size_t at) {
+    int number = 0;
+    for (std::size_t index = at; index < at + 4; ++index) number = number << 8 | std::uint8_t(bytes[index]);
+    return number;
+}
+
+/// The free pages that hold nothing, not even the list of others, of a plain database.
+std::set<int> emptyFreePages(const std::string& plain) {
+    constexpr std::size_t kFirstTrunk = 32;
+    std::set<int> pages;
+    for (int trunk = bigEndian(plain, kFirstTrunk); trunk != 0;) {
+        const std::size_t at = static_cast<std::size_t>(trunk - 1) * kSavePageSize;
+        const int leaves = bigEndian(plain, at + 4);
+        for (int leaf = 0; leaf < leaves; ++leaf) pages.insert(bigEndian(plain, at + 8 + 4 * leaf));
+        trunk = bigEndian(plain, at);
+    }
+    return pages;
 }
 
 std::string answer(Connection& database, const std::string& query) {
@@ -98,19 +163,53 @@ TEST_F(SaveFile, JournalHoldsOnlyEncipheredPagesAndNoOtherFileIsWritten) {
 TEST_F(SaveFile, OneThatCannotBeOpenedIsTriedTwiceThenReportedAndLeftAlone) {
     closeSave();
     const std::string good = *engine::readFile(savePath());
-    const std::string damaged[] = {"not a save", std::string(5000, 'x'), deciphered(good),
-                                   good.substr(0, 2048)};
-    for (const std::string& bytes : damaged) {
+    const std::pair<std::string, const char*> damaged[] = {
+        {"not a save", "not a save"},
+        {std::string(5000, 'x'), "not a save"},
+        {deciphered(good), "another pass phrase"},
+        {good.substr(0, 2048), "damaged"},
+    };
+    for (const auto& [bytes, cause] : damaged) {
+        SCOPED_TRACE(cause);
         writeFile(savePath(), bytes);
-        disk.opens = 0;
-        openStores();
-        game.wait(61);
+        expectRefused(cause);
+    }
+}
 
-        EXPECT_EQ(disk.opens, 2);
-        EXPECT_THAT(game.takeFaults(), ElementsAre(HasSubstr(savePath())));
-        EXPECT_EQ(game.exitCode(), 1);
+TEST_F(SaveFile, OneThatIsWriteProtectedIsRefused) {
+    closeSave();
+    const WriteProtection protection(savePath());
+    ASSERT_EQ(faccessat(AT_FDCWD, savePath().c_str(), W_OK, AT_EACCESS), -1);
+    expectRefused("write-protected");
+}
+
+TEST_F(SaveFile, OneWithAnyPageDamagedIsRefusedUnlessThePageHoldsNothing) {
+    constexpr int kRows = 600;
+    sql("with recursive n(i) as (select 1 union all select i+1 from n where i<" + std::to_string(kRows) +
+        ") insert into item(baseID, count) select 60, i from n");
+    sql("delete from item where count between 100 and 400");
+    closeSave();
+    const std::string good = *engine::readFile(savePath());
+    const std::set<int> empty = emptyFreePages(deciphered(good));
+    ASSERT_FALSE(empty.empty());
+
+    const int pages = static_cast<int>(good.size() / kSavePageSize);
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(Message() << "page " << page << " of " << pages);
+        std::string bytes = good;
+        bytes[(page - 1) * kSavePageSize + kSavePageSize / 2] ^= 1;
+        writeFile(savePath(), bytes);
+        if (!empty.contains(page)) {
+            expectRefused(page == 1 ? "not a save" : "damaged");
+            continue;
+        }
+        openStores();
+        EXPECT_EQ(game.exitCode(), -1);
+        std::string verdict;
+        EXPECT_TRUE(DataUtil::query("pragma integrity_check", {},
+                                    [&](const SqlRow& row) { verdict += row.text(0); }));
+        EXPECT_EQ(verdict, "ok");
         closeSave();
-        EXPECT_TRUE(engine::readFile(savePath()) == bytes);
     }
 }
 
@@ -123,8 +222,11 @@ TEST_F(SaveFile, UnreadableTableIsNotTakenForAnEmptyOne) {
 }
 
 TEST_F(SaveFile, SecondGameCannotOpenIt) {
-    EXPECT_EQ(Connection::open(savePath(), ""), nullptr);
+    SaveProblem problem = SaveProblem::None;
+    EXPECT_EQ(Connection::open(savePath(), "", &problem), nullptr);
     EXPECT_TRUE(game.logged("database is locked"));
+    EXPECT_EQ(problem, SaveProblem::InUse);
+    EXPECT_THAT(openProblemText(problem), HasSubstr("another copy of the game"));
 }
 
 }  // namespace

@@ -14,7 +14,24 @@ constexpr const char* kStatementFailed = "插入记录失败，错误码:%d ，�
 /// docs/save.md gives the reasons. The empty transaction takes the lock and proves the file a usable save.
 std::string setUpStatements() {
     return "pragma locking_mode=exclusive; pragma page_size=" + std::to_string(kSavePageSize) +
-           "; pragma temp_store=memory; pragma synchronous=off; begin exclusive; commit";
+           "; pragma temp_store=memory; pragma synchronous=full; begin exclusive; commit";
+}
+
+/// SQLite quietly opens a write-protected file for reading only, and then every save would fail.
+int refuseReadOnly(sqlite3* database) {
+    return sqlite3_db_readonly(database, "main") == 1 ? SQLITE_READONLY : SQLITE_OK;
+}
+
+/// Loading does not read every page, so damage elsewhere would go unseen until the game wrote into it.
+int checkPages(sqlite3* database) {
+    bool intact = true;
+    const auto verdict = [](void* out, int, char** cells, char**) {
+        *static_cast<bool*>(out) &= cells[0] && std::string_view(cells[0]) == "ok";
+        return 0;
+    };
+    const int code = sqlite3_exec(database, "pragma quick_check", verdict, &intact, nullptr);
+    if (code != SQLITE_OK) return code;
+    return intact ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 int bindValue(sqlite3_stmt* statement, int position, const SqlValue& value) {
@@ -49,7 +66,8 @@ std::string SqlRow::text(int column) const {
     return cell ? reinterpret_cast<const char*>(cell) : "";
 }
 
-std::unique_ptr<Connection> Connection::open(const std::string& path, std::string_view passPhrase) {
+std::unique_ptr<Connection> Connection::open(const std::string& path, std::string_view passPhrase,
+                                             SaveProblem* whyNot) {
     auto connection = std::make_unique<Connection>();
     const std::optional<CipherKey> key = DeriveKey(passPhrase);
     if (key) connection->cipher_.emplace(*key);
@@ -58,11 +76,19 @@ std::unique_ptr<Connection> Connection::open(const std::string& path, std::strin
     int code = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                key ? CipherVfs::kName : nullptr);
     connection->database_.reset(database);
+    if (code == SQLITE_OK) code = refuseReadOnly(database);
     if (code == SQLITE_OK)
         code = sqlite3_exec(database, setUpStatements().c_str(), nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = checkPages(database);
     if (code == SQLITE_OK) return connection;
 
-    connection->logFailure(kOpenFailed);
+    if (sqlite3_errcode(database) == SQLITE_OK) {
+        engine::logLine(engine::format(kOpenFailed, code, sqlite3_errstr(code)));
+    } else {
+        code = sqlite3_extended_errcode(database);
+        connection->logFailure(kOpenFailed);
+    }
+    if (whyNot) *whyNot = problemOf(code);
     return nullptr;
 }
 
@@ -70,7 +96,10 @@ bool Connection::run(const std::string& sql, const SqlValues& values,
                      const std::function<void(const SqlRow&)>& onRow) {
     sqlite3_stmt* statement = prepare(sql);
     const bool done = statement && bindAndStep(statement, values, onRow) == SQLITE_DONE;
-    if (!done) logFailure(kStatementFailed);
+    if (!done) {
+        lastProblem_ = problemOf(sqlite3_extended_errcode(database_.get()));
+        logFailure(kStatementFailed);
+    }
     if (statement) {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);

@@ -9,17 +9,22 @@
 
 #include "GameClass/Tools/Storage/CipherVfs.h"
 #include "GameClass/Tools/Storage/DataUtil.h"
+#include "GameClass/Tools/Storage/SaveProblem.h"
 
 class Connection {
 public:
-    /// Null, after a log line, when the file cannot be opened, is no save or is in use.
-    static std::unique_ptr<Connection> open(const std::string& path, std::string_view passPhrase);
+    /// Null, after a log line, when the file cannot be opened, is no save, is write-protected, fails the
+    /// check of its pages or is in use. `whyNot` then says which.
+    static std::unique_ptr<Connection> open(const std::string& path, std::string_view passPhrase,
+                                            SaveProblem* whyNot = nullptr);
 
     /// Runs one statement to its end; a failure is logged.
     bool run(const std::string& sql, const SqlValues& values = {},
              const std::function<void(const SqlRow&)>& onRow = {});
 
     int lastInsertId() const;
+    /// Why the last statement that failed did.
+    SaveProblem lastProblem() const { return lastProblem_; }
     bool inTransaction() const;
 
 private:
@@ -35,4 +40,5 @@ private:
     std::optional<CipherVfs> cipher_;
     std::unique_ptr<sqlite3, Release> database_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+    SaveProblem lastProblem_ = SaveProblem::None;
 };

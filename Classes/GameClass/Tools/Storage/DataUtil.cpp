@@ -22,12 +22,14 @@ std::unique_ptr<Connection> pDB;
 std::vector<Scope> scopes;
 std::vector<std::function<void()>> waitingEffects;
 std::vector<Reader> readers;
+SaveProblem whyLastFailed = SaveProblem::None;
 bool statementFailed = false;  // in the open transaction
 bool memoryStale = false;      // the stores may hold changes that were undone
 
 bool run(const std::string& sql, const SqlValues& values = {},
          const std::function<void(const SqlRow&)>& onRow = {}) {
     if (pDB && pDB->run(sql, values, onRow)) return true;
+    if (pDB) whyLastFailed = pDB->lastProblem();
     statementFailed = !scopes.empty();
     return false;
 }
@@ -99,7 +101,7 @@ bool DataUtil::Transaction::commit() {
 
 bool DataUtil::initDB(const std::string& path) {
     closeDB();
-    pDB = Connection::open(path, kSaveDbPassPhrase);
+    pDB = Connection::open(path, kSaveDbPassPhrase, &whyLastFailed);
     return isOpen();
 }
 
@@ -152,6 +154,10 @@ std::optional<int> DataUtil::getUserDBData_Gold() {
     const auto take = [&](const SqlRow& row) { gold = row.number(0); };
     if (!query("select gold from user order by id limit 1", {}, take)) return std::nullopt;
     return gold;
+}
+
+SaveProblem DataUtil::lastProblem() {
+    return whyLastFailed;
 }
 
 bool DataUtil::inTransaction() {

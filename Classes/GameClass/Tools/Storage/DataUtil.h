@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "GameClass/Tools/Storage/SaveProblem.h"
+
 struct sqlite3_stmt;
 
 /// What stands for the question marks of a statement, in order.
@@ -66,6 +68,9 @@ public:
     static std::optional<int> getDataCount(const std::string& sql, const SqlValues& values = {});
     /// The gold that is in the save; empty on failure.
     static std::optional<int> getUserDBData_Gold();
+
+    /// Why the last open or statement that failed did.
+    static SaveProblem lastProblem();
 
     static bool inTransaction();
     /// Whether a statement of the open transaction has failed, so that it cannot be committed.
