@@ -27,14 +27,10 @@ using Micros = std::chrono::duration<double, std::micro>;
 
 namespace {
 
-/// Each is a start of the game on a rich save, which the sanitizers make about ten times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kPowerCuts = 8;
-#else
+/// Each is a start of the game on a rich save: about 80 ms, and 110 under the sanitizers.
 constexpr int kPowerCuts = 40;
-#endif
-/// Without syncing, a fifth to a third of the cuts spoil the exchanges below; this many leave no chance of
-/// finding none.
+/// Without syncing, a fifth to a third of the cuts spoil the exchanges below; with this many the chance of
+/// finding none is about one in a million.
 constexpr int kUnsyncedPowerCuts = 60;
 
 /// While it lives the kernel refuses every write to a file.

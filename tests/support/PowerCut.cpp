@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "GameClass/Tools/Storage/FileLayer.h"
 #include "engine/core/Files.h"
 
 namespace {
@@ -88,21 +89,12 @@ void PowerTrace::cutAfter(int writes, std::mt19937& dice, const std::string& fol
 
 namespace {
 
-/// The file of the layer below follows it in the same allocation, which keeps that layer's own methods.
-struct PowerFile : sqlite3_file {
+struct PowerFile : LayeredFile<PowerFile> {
     PowerCut* layer;
-
-    sqlite3_file* below() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
 PowerFile& powerFile(sqlite3_file* file) {
-    return *static_cast<PowerFile*>(file);
-}
-
-template <auto method, class... Arguments>
-int passDown(sqlite3_file* file, Arguments... arguments) {
-    sqlite3_file* below = powerFile(file).below();
-    return (below->pMethods->*method)(below, arguments...);
+    return PowerFile::of(file);
 }
 
 }  // namespace
@@ -111,17 +103,17 @@ int passDown(sqlite3_file* file, Arguments... arguments) {
 const sqlite3_io_methods PowerCut::kMethods{
     .iVersion = 1,
     .xClose = close,
-    .xRead = passDown<&sqlite3_io_methods::xRead>,
+    .xRead = PowerFile::passDown<&sqlite3_io_methods::xRead>,
     .xWrite = write,
     .xTruncate = truncate,
     .xSync = sync,
-    .xFileSize = passDown<&sqlite3_io_methods::xFileSize>,
-    .xLock = passDown<&sqlite3_io_methods::xLock>,
-    .xUnlock = passDown<&sqlite3_io_methods::xUnlock>,
-    .xCheckReservedLock = passDown<&sqlite3_io_methods::xCheckReservedLock>,
-    .xFileControl = passDown<&sqlite3_io_methods::xFileControl>,
-    .xSectorSize = passDown<&sqlite3_io_methods::xSectorSize>,
-    .xDeviceCharacteristics = passDown<&sqlite3_io_methods::xDeviceCharacteristics>,
+    .xFileSize = PowerFile::passDown<&sqlite3_io_methods::xFileSize>,
+    .xLock = PowerFile::passDown<&sqlite3_io_methods::xLock>,
+    .xUnlock = PowerFile::passDown<&sqlite3_io_methods::xUnlock>,
+    .xCheckReservedLock = PowerFile::passDown<&sqlite3_io_methods::xCheckReservedLock>,
+    .xFileControl = PowerFile::passDown<&sqlite3_io_methods::xFileControl>,
+    .xSectorSize = PowerFile::passDown<&sqlite3_io_methods::xSectorSize>,
+    .xDeviceCharacteristics = PowerFile::passDown<&sqlite3_io_methods::xDeviceCharacteristics>,
 };
 
 PowerCut::PowerCut() : sqlite3_vfs(*sqlite3_vfs_find(nullptr)), real_(sqlite3_vfs_find(nullptr)) {
@@ -151,13 +143,8 @@ void PowerCut::happen(PowerTrace::Change change) {
 int PowerCut::open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int* outFlags) {
     auto* layer = static_cast<PowerCut*>(vfs);
     PowerFile& opened = powerFile(file);
-    file->pMethods = nullptr;
     opened.layer = layer;
-    opened.below()->pMethods = nullptr;
-    const int code = layer->real_->xOpen(layer->real_, path, opened.below(), flags, outFlags);
-    // SQLite closes whatever has methods, even after a failed open.
-    if (!opened.below()->pMethods) return code;
-    file->pMethods = &kMethods;
+    const int code = opened.openBelow(layer->real_, path, flags, outFlags, &kMethods);
     if (code != SQLITE_OK || !path) return code;
 
     // A file from before this layer is taken to be on the disk for good.
@@ -180,11 +167,11 @@ int PowerCut::remove(sqlite3_vfs*, const char* path, int syncFolder) {
 
 int PowerCut::close(sqlite3_file* file) {
     powerFile(file).layer->paths_.erase(file);
-    return passDown<&sqlite3_io_methods::xClose>(file);
+    return PowerFile::passDown<&sqlite3_io_methods::xClose>(file);
 }
 
 int PowerCut::write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-    const int code = passDown<&sqlite3_io_methods::xWrite>(file, data, amount, offset);
+    const int code = PowerFile::passDown<&sqlite3_io_methods::xWrite>(file, data, amount, offset);
     PowerCut& layer = *powerFile(file).layer;
     if (code == SQLITE_OK) {
         layer.happen({.kind = PowerTrace::Change::Write,
@@ -196,7 +183,7 @@ int PowerCut::write(sqlite3_file* file, const void* data, int amount, sqlite3_in
 }
 
 int PowerCut::truncate(sqlite3_file* file, sqlite3_int64 size) {
-    const int code = passDown<&sqlite3_io_methods::xTruncate>(file, size);
+    const int code = PowerFile::passDown<&sqlite3_io_methods::xTruncate>(file, size);
     PowerCut& layer = *powerFile(file).layer;
     if (code == SQLITE_OK)
         layer.happen({.kind = PowerTrace::Change::Truncate, .path = layer.paths_.at(file), .offset = size});
@@ -204,7 +191,7 @@ int PowerCut::truncate(sqlite3_file* file, sqlite3_int64 size) {
 }
 
 int PowerCut::sync(sqlite3_file* file, int flags) {
-    const int code = passDown<&sqlite3_io_methods::xSync>(file, flags);
+    const int code = PowerFile::passDown<&sqlite3_io_methods::xSync>(file, flags);
     PowerCut& layer = *powerFile(file).layer;
     if (code == SQLITE_OK) layer.happen({.kind = PowerTrace::Change::Sync, .path = layer.paths_.at(file)});
     return code;

@@ -3,25 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "GameClass/Tools/Storage/FileLayer.h"
+
 namespace {
 
-/// The file of the layer below follows it in the same allocation.
-struct CipherFile : sqlite3_file {
+struct CipherFile : LayeredFile<CipherFile> {
     CipherKey key;
     bool isJournal;
-
-    sqlite3_file* below() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
 CipherFile& cipherFile(sqlite3_file* file) {
-    return *static_cast<CipherFile*>(file);
-}
-
-/// Hands the call to the file below unchanged.
-template <auto method, class... Arguments>
-int passDown(sqlite3_file* file, Arguments... arguments) {
-    sqlite3_file* below = cipherFile(file).below();
-    return (below->pMethods->*method)(below, arguments...);
+    return CipherFile::of(file);
 }
 
 /// A journal is headers, each at the start of a sector, and records of a 4-byte page number, the page and a
@@ -32,7 +24,8 @@ bool isJournalPage(int amount, sqlite3_int64 offset) {
 
 /// A page that the file does not hold in full reads as zeros.
 int readPage(sqlite3_file* file, SavePage& page, sqlite3_int64 offset) {
-    const int code = passDown<&sqlite3_io_methods::xRead>(file, page.data(), kSavePageSize, offset);
+    const int code =
+        CipherFile::passDown<&sqlite3_io_methods::xRead>(file, page.data(), kSavePageSize, offset);
     if (code == SQLITE_OK) {
         decipherPage(page, cipherFile(file).key);
     } else {
@@ -61,7 +54,7 @@ int readFile(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
     if (!cipherFile(file).isJournal)
         return readDatabase(file, static_cast<std::uint8_t*>(out), amount, offset);
     if (!isJournalPage(amount, offset))
-        return passDown<&sqlite3_io_methods::xRead>(file, out, amount, offset);
+        return CipherFile::passDown<&sqlite3_io_methods::xRead>(file, out, amount, offset);
 
     SavePage page;
     const int code = readPage(file, page, offset);
@@ -72,7 +65,7 @@ int readFile(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
 int writeFile(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
     if (cipherFile(file).isJournal) {
         if (!isJournalPage(amount, offset)) {
-            return passDown<&sqlite3_io_methods::xWrite>(file, data, amount, offset);
+            return CipherFile::passDown<&sqlite3_io_methods::xWrite>(file, data, amount, offset);
         }
     } else if (amount != kSavePageSize || offset % kSavePageSize != 0) {
         return SQLITE_IOERR_WRITE;
@@ -80,24 +73,24 @@ int writeFile(sqlite3_file* file, const void* data, int amount, sqlite3_int64 of
     SavePage page;
     std::memcpy(page.data(), data, page.size());
     encipherPage(page, cipherFile(file).key);
-    return passDown<&sqlite3_io_methods::xWrite>(file, page.data(), amount, offset);
+    return CipherFile::passDown<&sqlite3_io_methods::xWrite>(file, page.data(), amount, offset);
 }
 
 // Version 1 has no memory mapping, which would go round the cipher.
 constexpr sqlite3_io_methods kMethods{
     .iVersion = 1,
-    .xClose = passDown<&sqlite3_io_methods::xClose>,
+    .xClose = CipherFile::passDown<&sqlite3_io_methods::xClose>,
     .xRead = readFile,
     .xWrite = writeFile,
-    .xTruncate = passDown<&sqlite3_io_methods::xTruncate>,
-    .xSync = passDown<&sqlite3_io_methods::xSync>,
-    .xFileSize = passDown<&sqlite3_io_methods::xFileSize>,
-    .xLock = passDown<&sqlite3_io_methods::xLock>,
-    .xUnlock = passDown<&sqlite3_io_methods::xUnlock>,
-    .xCheckReservedLock = passDown<&sqlite3_io_methods::xCheckReservedLock>,
-    .xFileControl = passDown<&sqlite3_io_methods::xFileControl>,
-    .xSectorSize = passDown<&sqlite3_io_methods::xSectorSize>,
-    .xDeviceCharacteristics = passDown<&sqlite3_io_methods::xDeviceCharacteristics>,
+    .xTruncate = CipherFile::passDown<&sqlite3_io_methods::xTruncate>,
+    .xSync = CipherFile::passDown<&sqlite3_io_methods::xSync>,
+    .xFileSize = CipherFile::passDown<&sqlite3_io_methods::xFileSize>,
+    .xLock = CipherFile::passDown<&sqlite3_io_methods::xLock>,
+    .xUnlock = CipherFile::passDown<&sqlite3_io_methods::xUnlock>,
+    .xCheckReservedLock = CipherFile::passDown<&sqlite3_io_methods::xCheckReservedLock>,
+    .xFileControl = CipherFile::passDown<&sqlite3_io_methods::xFileControl>,
+    .xSectorSize = CipherFile::passDown<&sqlite3_io_methods::xSectorSize>,
+    .xDeviceCharacteristics = CipherFile::passDown<&sqlite3_io_methods::xDeviceCharacteristics>,
 };
 
 }  // namespace
@@ -123,10 +116,5 @@ int CipherVfs::open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int 
     CipherFile& opened = cipherFile(file);
     opened.key = self.key_;
     opened.isJournal = flags & SQLITE_OPEN_MAIN_JOURNAL;
-    opened.below()->pMethods = nullptr;
-    const int code = self.below_->xOpen(self.below_, path, opened.below(), flags, outFlags);
-
-    // SQLite closes whatever has methods, even after a failed open.
-    if (opened.below()->pMethods) file->pMethods = &kMethods;
-    return code;
+    return opened.openBelow(self.below_, path, flags, outFlags, &kMethods);
 }
