@@ -31,6 +31,7 @@ constexpr int kMostBattles = 216;
 constexpr int kMostDefeats = 4;
 constexpr int kTitleFrames = 5 * 60;
 constexpr int kPanelFrames = 90;
+constexpr int kLeavingFrames = 45;
 
 struct Plan {
     std::string until;
@@ -114,10 +115,12 @@ private:
         return std::ranges::find_if_not(story_, hasResult);
     }
 
+    /// A new save goes on to the prologue, a played one to the hub, where the chores follow any lesson.
     void leaveTitle() {
         game_.launch();
         game_.wait(kTitleFrames);
-        camp_.tap("enterBtn");
+        game_.tap(camp_.find("enterBtn"));
+        game_.wait(kLeavingFrames);
     }
 
     void prepareAndSetOut() {
