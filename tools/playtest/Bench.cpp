@@ -11,6 +11,7 @@
 #include "GameClass/BattleClass/Units/HeroSprite.h"
 #include "GameClass/Community/Hub/MainScene.h"
 #include "GameClass/Config/ConfigManager.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/render/DrawList.h"
@@ -26,6 +27,10 @@ using namespace engine;
 namespace {
 
 constexpr int kUsualMonsters = 30;
+constexpr int kFewestMonsters = 2;
+/// Ten times the usual crowd, which docs/performance.md compares with it. Each monster costs memory and every
+/// frame's time, so a number without bound would never finish.
+constexpr int kMostMonsters = 300;
 constexpr int kWarmUpFrames = 120;
 constexpr int kLogicFrames = 1800;
 constexpr int kDrawnFrames = 300;
@@ -142,9 +147,12 @@ long peakMegabytes() {
 }  // namespace
 
 bool runBench(Playtest& game, const Arguments& arguments) {
-    const int monsters = arguments.empty() ? kUsualMonsters : parseInt(arguments[0]).value_or(0);
-    if (monsters < 2 || arguments.size() > 1)
-        return fail("bench takes a number of monsters from 2 up, or nothing");
+    const std::string refusal =
+        format("bench takes from %d to %d monsters, or nothing", kFewestMonsters, kMostMonsters);
+    if (arguments.size() > 1) throw BadArguments(refusal);
+    const int monsters = arguments.empty()
+                             ? kUsualMonsters
+                             : countArgument(arguments[0], kFewestMonsters, kMostMonsters, refusal);
     game.launch();
     EndlessFight fight(game, monsters);
     if (!fight.start()) return fail("the battle did not start");

@@ -1,5 +1,6 @@
 #include "tools/playtest/Gallery.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -43,7 +44,10 @@ bool Gallery::require(bool condition, const std::string& what) {
 
 bool runGallery(Playtest& game, const Arguments& arguments) {
     if (arguments.empty() || arguments.size() > 2)
-        return fail("gallery needs a folder, and at most one section");
+        throw BadArguments("gallery needs a folder, and at most one section");
+    if (arguments.size() == 2 &&
+        std::ranges::find(kSections, arguments[1], &Section::name) == std::end(kSections))
+        throw BadArguments("there is no section " + arguments[1]);
     std::filesystem::create_directories(arguments[0]);
 
     Gallery gallery(game, arguments[0]);
@@ -54,7 +58,6 @@ bool runGallery(Playtest& game, const Arguments& arguments) {
         for (const std::string& fault : game.takeFaults()) gallery.require(false, fault);
         game.restart();  // A section may change the tables.
     }
-    if (gallery.pictures() == 0 && gallery.passed()) return fail("there is no such section");
     std::cout << "pictures=" << gallery.pictures() << '\n';
     return gallery.passed();
 }

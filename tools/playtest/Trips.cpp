@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "GameClass/Config/ConfigManager.h"
 #include "engine/core/Text.h"
@@ -45,8 +46,10 @@ bool makeTrip(Playtest& game, int trip) {
 }  // namespace
 
 bool runTrips(Playtest& game, const Arguments& arguments) {
-    const int trips = arguments.size() == 1 ? parseInt(arguments[0]).value_or(0) : 0;
-    if (trips < 1) return fail("trips needs a number of trips");
+    const std::string refusal = "trips needs a number of trips";
+    if (arguments.size() != 1) throw BadArguments(refusal);
+    // The first round is counted on top.
+    const int trips = countArgument(arguments[0], 1, std::numeric_limits<int>::max() - kRound, refusal);
     game.launch();
     skipIntroductions();
     std::vector<double> used;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/host/Options.h"
 #include "tools/playtest/Commands.h"
@@ -31,18 +32,25 @@ constexpr Command kCommands[] = {
     {"trips", "COUNT", runTrips},
 };
 
+/// A field out of its range, as minute 99, would carry into the next and give another moment.
+bool isRealMoment(const DateTime& clock) {
+    const DateTime real = localTime(secondsOf(clock));
+    return real.year == clock.year && real.month == clock.month && real.day == clock.day &&
+           real.hour == clock.hour && real.minute == clock.minute;
+}
+
 bool parseClock(const std::string& text, DateTime& clock) {
     int length = 0;
     const int fields = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &clock.year, &clock.month,
                                    &clock.day, &clock.hour, &clock.minute, &length);
-    const DateTime real = localTime(secondsOf(clock));
-    return fields == 5 && length == std::ssize(text) && real.month == clock.month && real.day == clock.day;
+    return fields == 5 && length == std::ssize(text) && isRealMoment(clock);
 }
 
 std::vector<Option> optionsFor(PlaytestOptions& setup) {
     const auto takeSeed = [&setup](const std::string& value) {
-        setup.seed = parseInt(value).value_or(0);
-        return parseInt(value).has_value();
+        const int seed = parseInt(value).value_or(-1);
+        setup.seed = seed;
+        return seed >= 0;
     };
     return {
         folderOption("--save", setup.saveFolder),
@@ -59,18 +67,26 @@ int usage(const std::string& fault, const std::vector<Option>& options) {
     fail(fault);
     std::cerr << "usage: playtest " << describeOptions(options) << " COMMAND\n";
     for (const Command& command : kCommands)
-        std::cerr << "  " << command.name << ' ' << command.arguments << '\n';
+        std::cerr << "  " << command.name << (command.arguments.empty() ? "" : " ") << command.arguments
+                  << '\n';
     return kBadUsage;
 }
 
-bool run(const Command& command, const PlaytestOptions& setup, const Arguments& arguments) {
+int run(const Command& command, const PlaytestOptions& setup, const Arguments& arguments,
+        const std::vector<Option>& options) {
     try {
+        // A command that is listed without arguments takes none.
+        if (command.arguments.empty() && !arguments.empty())
+            throw BadArguments(format("%s takes nothing, not %s", command.name, arguments.front()));
         Playtest game(setup);
         bool passed = command.run(game, arguments);
         for (const std::string& fault : game.takeFaults()) passed = fail(fault);
-        return passed;
+        return passed ? 0 : kFailed;
+    } catch (const BadArguments& refusal) {
+        return usage(refusal.what(), options);
     } catch (const std::runtime_error& error) {
-        return fail(error.what());
+        fail(error.what());
+        return kFailed;
     }
 }
 
@@ -88,5 +104,5 @@ int main(int count, char** words) {
         fail(*fault);
         return kBadUsage;
     }
-    return run(*command, setup, {arguments.begin() + 1, arguments.end()}) ? 0 : kFailed;
+    return run(*command, setup, {arguments.begin() + 1, arguments.end()}, options);
 }

@@ -94,7 +94,7 @@ public:
         if (!plan_.until.empty()) {
             const auto last =
                 std::ranges::find(story_, plan_.until, [](const Copy_t* one) { return nameOf(*one); });
-            if (last == story_.end()) return fail("there is no stage " + plan_.until);
+            if (last == story_.end()) throw BadArguments("there is no stage " + plan_.until);
             story_.erase(last + 1, story_.end());
         }
         if (plan_.trials) trials_ = stagesOf(kSpecialDifficulty, kSpecialDifficulty);
@@ -204,7 +204,7 @@ bool runCampaign(Playtest& game, const Arguments& arguments) {
         flagOption("--trials", plan.trials),
     };
     Arguments rest = arguments;
-    if (const auto fault = takeOptions(rest, options)) return fail(*fault);
-    if (!rest.empty()) return fail("campaign takes " + describeOptions(options));
+    if (const auto fault = takeOptions(rest, options)) throw BadArguments(*fault);
+    if (!rest.empty()) throw BadArguments("campaign takes " + describeOptions(options));
     return Campaign(game, plan).run();
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
@@ -44,9 +45,11 @@ void reportReach(const Monkey& monkey, const fs::path& assets) {
 }  // namespace
 
 bool runMonkey(Playtest& game, const Arguments& arguments) {
-    const bool rich = arguments.size() == 2 && arguments[1] == "rich";
-    const int frames = arguments.size() == 1 || rich ? parseInt(arguments[0]).value_or(0) : 0;
-    if (frames < 1) return fail("monkey needs a number of frames, and then \"rich\" or nothing");
+    const std::string refusal = "monkey needs a number of frames, and then \"rich\" or nothing";
+    if (arguments.empty() || arguments.size() > 2) throw BadArguments(refusal);
+    const bool rich = arguments.size() == 2;
+    if (rich && arguments[1] != "rich") throw BadArguments(refusal);
+    const int frames = countArgument(arguments[0], 1, std::numeric_limits<int>::max(), refusal);
     game.launch();
     if (game.exitCode() >= 0) return false;
     if (rich && !makeSaveRich()) return fail("cannot make the save rich");
