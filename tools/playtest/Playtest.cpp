@@ -77,7 +77,8 @@ struct Playtest::State {
     PlaytestOptions options;
     std::optional<TempFolder> tempFolder;
     std::vector<std::string> log;
-    std::vector<std::string> earlierFaults;
+    /// The driver's own, and those from before a restart.
+    std::vector<std::string> faults;
     LoggingBridge bridge;
     GameApp app;
     std::unique_ptr<Window> window;
@@ -119,7 +120,7 @@ void Playtest::launch() {
 
 void Playtest::restart() {
     const DateTime clock = localTime();
-    state_->earlierFaults = takeFaults();
+    state_->faults = takeFaults();
     state_->runtime.reset();
     state_->window.reset();
     state_->start(clock);
@@ -145,7 +146,17 @@ Node* Playtest::find(std::string_view name) const {
     return director().runningScene() ? findInside(*director().runningScene(), name) : nullptr;
 }
 
+Node* Playtest::target(std::string_view name) {
+    Node* node = find(name);
+    if (!node) state_->faults.push_back(format("nothing called %s is shown to touch", name));
+    return node;
+}
+
 bool Playtest::tap(std::string_view name) {
+    return target(name) != nullptr && tapIfShown(name);
+}
+
+bool Playtest::tapIfShown(std::string_view name) {
     const Node* node = find(name);
     if (node) tap(*node);
     return node != nullptr;
@@ -234,7 +245,7 @@ bool Playtest::logged(std::string_view text) const {
 }
 
 std::vector<std::string> Playtest::takeFaults() {
-    std::vector<std::string> texts = std::exchange(state_->earlierFaults, {});
+    std::vector<std::string> texts = std::exchange(state_->faults, {});
     for (Fault& fault : engine::takeFaults()) texts.push_back(std::move(fault.text));
     return texts;
 }

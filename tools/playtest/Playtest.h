@@ -48,8 +48,12 @@ public:
     /// The front-most shown node of that name in the running scene, or null. In "a/b", b is anywhere inside
     /// an a; "#7" is a tag and "=Sell" a text.
     engine::Node* find(std::string_view name) const;
-    /// A finger down for two frames, then one frame more. False when there is no such node.
+    /// The node that a touch is meant for. Its absence is a fault, so that a test that touches nothing fails.
+    engine::Node* target(std::string_view name);
+    /// A finger down for two frames, then one frame more. False, and a fault, when there is no such node.
     bool tap(std::string_view name);
+    /// For a node that may rightly be missing: false, and no fault, when it is.
+    bool tapIfShown(std::string_view name);
     void tap(const engine::Node& node);
     void tap(engine::Vec2 point);
     /// A finger drawn from one point to the other, held still, and lifted.
@@ -73,7 +77,7 @@ public:
     /// Every line logged so far; analytics events read "event ID PAYLOAD".
     const std::vector<std::string>& log() const;
     bool logged(std::string_view text) const;
-    /// Assertion lines, message boxes and bad resources since the last call.
+    /// Assertion lines, message boxes, bad resources and touches that found no target since the last call.
     std::vector<std::string> takeFaults();
     /// The code with which the game has asked to end; -1 while it has not.
     int exitCode() const;

@@ -194,6 +194,7 @@ TEST_F(Deaths, PiecesWhoseSpritesAreGoneAreForgotten) {
     PersonBase* monster = spawn(kDummy, 2000);
     const std::vector before = battle->landNode->children();
     monster->actionDie(kDeathByClearing);
+    ASSERT_GT(ExplosionEffect::sharedInstance()->pieceCount(), 0u);
     for (engine::Node* node : std::vector(battle->landNode->children())) {
         if (std::ranges::find(before, node, &engine::Strong<engine::Node>::get) == before.end())
             node->remove();

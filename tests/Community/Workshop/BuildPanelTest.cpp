@@ -1,3 +1,5 @@
+#include <set>
+
 #include "GameClass/Community/Workshop/Rules/BagOrder.h"
 #include "engine/core/Format.h"
 #include "tests/support/WorkshopTest.h"
@@ -80,14 +82,18 @@ TEST_F(BuildPanelTest, ASoldItemLeavesEverySelection) {
 TEST_F(BuildPanelTest, EveryCodeAndButtonIsSafeWithAnEmptyBag) {
     hero(1).weaponID = 0;
     ASSERT_TRUE(removeItemFromBag(sword));
+    // The compound's count buttons show only once there is something to compound.
+    const char* const buttons[] = {"strengthBtn", "sophisticationBtn", "checkBox",   "stoneCheckBox",
+                                   "addBtn",      "preItemBox",        "nextItemBox"};
+    std::set<std::string> tapped;
     for (int subPanel = 0; subPanel <= 5; ++subPanel) {
         for (const int rest : {0, 1, 4, 1'01, 1'01'01, 1'04'03, 99'99'02}) open(rest * 100 + subPanel);
-        for (const char* name : {"strengthBtn", "sophisticationBtn", "checkBox", "stoneCheckBox", "addBtn",
-                                 "addButton", "reduceButton", "preItemBox", "nextItemBox"}) {
-            game.tap(name);
+        for (const char* name : buttons) {
+            if (game.tapIfShown(name)) tapped.insert(name);  // Each sub-panel has only some of them.
         }
     }
     EXPECT_EQ(gold(), kPurse);
+    EXPECT_THAT(tapped, testing::UnorderedElementsAreArray(buttons));
 }
 
 TEST_F(BuildPanelTest, AFailedSaveUndoesTheWholeJob) {

@@ -33,7 +33,7 @@ void Camp::doChores(const std::function<void()>& chores) {
             if (!followLessons(game_))
                 throw std::runtime_error(format("lesson %d does not end", lessonOnShow()));
             game_.wait(kRestFrames);
-            game_.tap("confirmBtn");  // The lesson may have asked for more gold than is left.
+            game_.tapIfShown("confirmBtn");  // The lesson may have asked for more gold than is left.
         }
     }
 }

@@ -164,7 +164,7 @@ private:
 
     void goHome(bool won) {
         game_.wait(kPanelFrames);
-        if (!won && game_.tap("closeBtn")) game_.wait(kPanelFrames);  // Declines the revive.
+        if (!won && game_.tapIfShown("closeBtn")) game_.wait(kPanelFrames);  // Declines the revive.
         game_.tap(camp_.find("returnBtn"));
     }
 

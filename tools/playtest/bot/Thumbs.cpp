@@ -38,7 +38,8 @@ void Thumbs::letGo() {
 
 void Thumbs::putRight(const char* button, const char* key) {
     if (device_ == kKeys) return game_.press(key);
-    if (const engine::Node* node = game_.find(button)) game_.down(kRightThumb, node->boxInWindow().center());
+    if (const engine::Node* node = game_.target(button))
+        game_.down(kRightThumb, node->boxInWindow().center());
 }
 
 void Thumbs::put(int finger, const char* key, engine::Vec2 point) {

@@ -16,7 +16,8 @@ public:
     int direction() const { return direction_; }
     /// Keeps the right thumb on the attack button, or lifts it.
     void holdAttack(bool held);
-    /// Taps a button with the right thumb, which takes three frames.
+    /// Taps a button with the right thumb, which takes three frames. As fingers, a button that is not shown
+    /// is a fault of the driver's.
     void tap(const char* button, const char* key);
     void jump() { tap("jump", "K"); }
     void letGo();
