@@ -100,9 +100,6 @@ int main(int count, char** words) {
     if (arguments.empty()) return usage("no command", options);
     const Command* command = std::ranges::find(kCommands, arguments.front(), &Command::name);
     if (command == std::end(kCommands)) return usage("unknown command " + arguments.front(), options);
-    if (const auto fault = checkAssetFolder(setup.assetFolder)) {
-        fail(*fault);
-        return kBadUsage;
-    }
+    if (const auto fault = checkAssetFolder(setup.assetFolder)) return usage(*fault, options);
     return run(*command, setup, {arguments.begin() + 1, arguments.end()}, options);
 }

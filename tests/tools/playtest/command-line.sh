@@ -29,6 +29,8 @@ frobnicate
 --clock 2026-02-30T10:00 check
 --clock 2026-01-01T10:00x check
 --bogus check
+--assets DIR/none check
+--seed
 check --bogus
 check now
 script
