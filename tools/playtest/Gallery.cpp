@@ -48,6 +48,10 @@ bool runGallery(Playtest& game, const Arguments& arguments) {
     if (arguments.size() == 2 &&
         std::ranges::find(kSections, arguments[1], &Section::name) == std::end(kSections))
         throw BadArguments("there is no section " + arguments[1]);
+    std::error_code ignored;  // A folder that cannot be made is the disk's fault, not the command line's.
+    if (std::filesystem::exists(arguments[0], ignored) &&
+        !std::filesystem::is_directory(arguments[0], ignored))
+        throw BadArguments(arguments[0] + " is not a folder");
     std::filesystem::create_directories(arguments[0]);
 
     Gallery gallery(game, arguments[0]);

@@ -5,6 +5,7 @@ set -u
 playtest=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+touch "$work/file"
 
 status=0
 fail() {
@@ -39,6 +40,7 @@ script DIR/missing.txt
 script - -
 gallery
 gallery DIR nosuch
+gallery DIR/file
 gallery DIR title battle
 campaign --bogus
 campaign --until
