@@ -213,6 +213,40 @@ TEST_F(SaveFile, OneWithAnyPageDamagedIsRefusedUnlessThePageHoldsNothing) {
     }
 }
 
+TEST_F(SaveFile, ALiveJournalIsRolledBackOnlyIntoASaveWithNoPageDamaged) {
+    sql("with recursive n(i) as (select 1 union all select i+1 from n where i<300) "
+        "insert into item(baseID, count) select 60, i from n");
+    const int goldBefore = gold();
+    const std::string grown = *engine::readFile(savePath());
+    {
+        // Cut short after the journal and one page of the file, the commit leaves the journal live.
+        DataUtil::Transaction transaction;
+        sql("update user set gold=gold+1");
+        disk.breakAfter(2, FaultyDisk::Fault::Lasting);
+        EXPECT_FALSE(transaction.commit());
+    }
+    closeSave();
+    disk.heal();
+    game.takeFaults();
+    const std::string cutShort = *engine::readFile(savePath());
+    ASSERT_TRUE(cutShort != grown);
+    const std::string journal = engine::readFile(savePath() + "-journal").value_or("");
+    ASSERT_THAT(journal, Not(IsEmpty()));
+    ASSERT_NE(journal.front(), 0);
+
+    // The last page holds items, which the commit did not touch.
+    std::string damaged = cutShort;
+    damaged[damaged.size() - kSavePageSize / 2] ^= 1;
+    writeFile(savePath(), damaged);
+    expectRefused("damaged");
+    EXPECT_TRUE(engine::readFile(savePath() + "-journal") == journal);
+
+    writeFile(savePath(), cutShort);
+    openStores();
+    EXPECT_EQ(game.exitCode(), -1);
+    EXPECT_EQ(gold(), goldBefore);
+}
+
 TEST_F(SaveFile, UnreadableTableIsNotTakenForAnEmptyOne) {
     sql("alter table role drop column skill3");
     sql("delete from role");

@@ -1,8 +1,11 @@
 #include "GameClass/Tools/Storage/Connection.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -33,6 +36,43 @@ int checkPages(sqlite3* database) {
     if (code != SQLITE_OK) return code;
     return intact ? SQLITE_OK : SQLITE_CORRUPT;
 }
+
+constexpr const char* kJournalSuffix = "-journal";
+
+/// A journal whose header has not been zeroed holds pages that SQLite puts back at the first read.
+bool journalIsLive(const std::string& path) {
+    const std::optional<std::string> journal = engine::readFile(path + kJournalSuffix);
+    return journal && !journal->empty() && journal->front() != 0;
+}
+
+/// The save and its journal, copied into a temporary folder of their own for as long as it lives.
+class SaveCopy {
+public:
+    explicit SaveCopy(const std::string& path) {
+        namespace fs = std::filesystem;
+        std::error_code failed;
+        std::string folder = (fs::temp_directory_path(failed) / "halvenstro-check-XXXXXX").string();
+        if (failed || !mkdtemp(folder.data())) return;
+        folder_ = folder;
+        const std::string copy = (fs::path(folder) / fs::path(path).filename()).string();
+        if (fs::copy_file(path, copy, failed) &&
+            fs::copy_file(path + kJournalSuffix, copy + kJournalSuffix, failed))
+            path_ = copy;
+    }
+    ~SaveCopy() {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    SaveCopy(const SaveCopy&) = delete;
+    SaveCopy& operator=(const SaveCopy&) = delete;
+
+    /// Empty when no copy could be made.
+    const std::string& path() const { return path_; }
+
+private:
+    std::string folder_;
+    std::string path_;
+};
 
 int bindValue(sqlite3_stmt* statement, int position, const SqlValue& value) {
     if (const int* number = std::get_if<int>(&value)) return sqlite3_bind_int(statement, position, *number);
@@ -68,6 +108,17 @@ std::string SqlRow::text(int column) const {
 
 std::unique_ptr<Connection> Connection::open(const std::string& path, std::string_view passPhrase,
                                              SaveProblem* whyNot) {
+    // The rollback would write into the save before its pages could be checked, so a copy is rolled back
+    // and checked first. Without room for a copy the save is checked after its own rollback.
+    if (journalIsLive(path)) {
+        const SaveCopy copy(path);
+        if (!copy.path().empty() && !openAsIs(copy.path(), passPhrase, whyNot)) return nullptr;
+    }
+    return openAsIs(path, passPhrase, whyNot);
+}
+
+std::unique_ptr<Connection> Connection::openAsIs(const std::string& path, std::string_view passPhrase,
+                                                 SaveProblem* whyNot) {
     auto connection = std::make_unique<Connection>();
     const std::optional<CipherKey> key = DeriveKey(passPhrase);
     if (key) connection->cipher_.emplace(*key);

@@ -14,7 +14,7 @@
 class Connection {
 public:
     /// Null, after a log line, when the file cannot be opened, is no save, is write-protected, fails the
-    /// check of its pages or is in use. `whyNot` then says which.
+    /// check of its pages (after the rollback of a journal beside it) or is in use. `whyNot` then says which.
     static std::unique_ptr<Connection> open(const std::string& path, std::string_view passPhrase,
                                             SaveProblem* whyNot = nullptr);
 
@@ -32,6 +32,10 @@ private:
         void operator()(sqlite3* database) const { sqlite3_close(database); }
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };
+
+    /// `open` without a look at the journal first.
+    static std::unique_ptr<Connection> openAsIs(const std::string& path, std::string_view passPhrase,
+                                                SaveProblem* whyNot);
 
     sqlite3_stmt* prepare(const std::string& sql);
     void logFailure(const char* format) const;
