@@ -166,7 +166,7 @@ TEST_F(SaveFile, OneThatCannotBeOpenedIsTriedTwiceThenReportedAndLeftAlone) {
     const std::pair<std::string, const char*> damaged[] = {
         {"not a save", "not a save"},
         {std::string(5000, 'x'), "not a save"},
-        {deciphered(good), "another pass phrase"},
+        {deciphered(good), "not a save"},
         {good.substr(0, 2048), "damaged"},
     };
     for (const auto& [bytes, cause] : damaged) {
@@ -200,7 +200,7 @@ TEST_F(SaveFile, OneWithAnyPageDamagedIsRefusedUnlessThePageHoldsNothing) {
         bytes[(page - 1) * kSavePageSize + kSavePageSize / 2] ^= 1;
         writeFile(savePath(), bytes);
         if (!empty.contains(page)) {
-            expectRefused(page == 1 ? "not a save" : "damaged");
+            expectRefused("damaged");
             continue;
         }
         openStores();

@@ -24,8 +24,8 @@ const char* openProblemText(SaveProblem problem) {
         case SaveProblem::WriteProtected: return "the file is write-protected";
         case SaveProblem::Damaged: return "the file is damaged";
         case SaveProblem::InUse: return "another copy of the game is using it";
-        case SaveProblem::NotASave:
-            return "the file is not a save of this game, or was made under another pass phrase";
+        // A damaged first page deciphers to no header at all, as another file or another pass phrase does.
+        case SaveProblem::NotASave: return "the file is damaged, or is not a save of this game";
         default: return "the disk could not read or write it";
     }
 }

@@ -7,7 +7,7 @@ enum class SaveProblem {
     WriteProtected,
     Damaged,
     InUse,       ///< by another copy of the game
-    NotASave,    ///< or a save under another pass phrase
+    NotASave,    ///< or a save under another pass phrase, or one whose first page is damaged
     DiskFailed,  ///< the disk refused to read or write, for no reason it gave
 };
 
