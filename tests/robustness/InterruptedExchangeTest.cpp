@@ -76,14 +76,14 @@ public:
 class InterruptedExchange : public TestWithParam<ScreenExchange> {
 protected:
     /// Makes the exchange undisturbed, to learn what the save may hold and when to strike. `atTheTouch` runs
-    /// just before it.
-    void rehearse(const std::function<void()>& atTheTouch = {}) {
+    /// just before it, with the save's folder.
+    void rehearse(const std::function<void(const std::string&)>& atTheTouch = {}) {
         const TempFolder folder;
         ReadyGame game(GetParam(), folder);
         before = after = savedRows();
         const int earlierWrites = disk.writes;
         Micros elapsed{};
-        if (atTheTouch) atTheTouch();
+        if (atTheTouch) atTheTouch(folder.path());
         for (int frame = 0; frame <= kSettleFrames; ++frame) {
             const auto start = Clock::now();
             frame == 0 ? GetParam().begin(game) : game.wait(1);
@@ -126,9 +126,9 @@ protected:
     /// of its writes.
     PowerTrace recordForPowerCuts(const std::function<void()>& atTheTouch = {}) {
         PowerCut power;
-        rehearse([&] {
+        rehearse([&](const std::string& saveFolder) {
             if (atTheTouch) atTheTouch();
-            power.startRecording();
+            power.startRecording(saveFolder);
         });
         return power.trace();
     }
@@ -136,7 +136,7 @@ protected:
     /// After a cut at a random write of the exchange, the folder as the power left it.
     int cutThePower(const PowerTrace& trace, const TempFolder& folder) {
         const int at = std::uniform_int_distribution(1, writes)(dice);
-        trace.cutAfter(at, dice, folder.path());
+        chose += trace.cutAfter(at, dice, folder.path());
         return at;
     }
 
@@ -160,6 +160,7 @@ protected:
     std::mt19937 dice{UnitTest::GetInstance()->random_seed() + std::hash<std::string>()(GetParam().name)};
     std::string before;
     std::string after;
+    CutChoices chose;
     // From the first touch to the last change of the save.
     int writes = 0;
     Micros duration{};
@@ -197,6 +198,10 @@ TEST_P(InterruptedExchange, APowerCutKeepsItWholeOrNotAtAll) {
             ++whole;
         }
     }
+    // Every exchange rewrites sectors; sizes and names seldom change in one, so the new save's cuts show
+    // those.
+    EXPECT_GT(chose.sectorsOld, 0);
+    EXPECT_GT(chose.sectorsNew, 0);
     std::cout << kPowerCuts << " power cuts in " << writes << " writes: " << whole << " whole\n";
 }
 

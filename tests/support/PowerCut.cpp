@@ -1,10 +1,16 @@
 #include "tests/support/PowerCut.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "GameClass/Tools/Storage/FileLayer.h"
 #include "engine/core/Files.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,15 +28,44 @@ void markUnsynced(std::set<sqlite3_int64>& sectors, sqlite3_int64 from, sqlite3_
     for (sqlite3_int64 index = from / kSector; index * kSector < to; ++index) sectors.insert(index);
 }
 
-bool coin(std::mt19937& dice) {
-    return std::bernoulli_distribution()(dice);
+sqlite3_int64 longer(const std::string& one, const std::string& other) {
+    return static_cast<sqlite3_int64>(std::max(one.size(), other.size()));
+}
+
+/// Picks the outcome as the disk last held it, or as written since, and counts the pick.
+bool keepsOld(std::mt19937& dice, int& old, int& renewed) {
+    const bool kept = std::bernoulli_distribution()(dice);
+    ++(kept ? old : renewed);
+    return kept;
+}
+
+std::string folderOf(const std::string& path) {
+    return fs::path(path).parent_path().string();
 }
 
 std::string baseName(const std::string& path) {
-    return path.substr(path.find_last_of('/') + 1);
+    return fs::path(path).filename().string();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool isLiveJournal(const std::string& bytes) {
+    return !bytes.empty() && bytes.front() != 0;
 }
 
 }  // namespace
+
+CutChoices& CutChoices::operator+=(const CutChoices& other) {
+    sectorsOld += other.sectorsOld;
+    sectorsNew += other.sectorsNew;
+    sizesOld += other.sizesOld;
+    sizesNew += other.sizesNew;
+    entriesOld += other.entriesOld;
+    entriesNew += other.entriesNew;
+    return *this;
+}
 
 int PowerTrace::writes() const {
     return static_cast<int>(std::ranges::count(changes_, Change::Write, &Change::kind));
@@ -59,32 +94,103 @@ void PowerTrace::apply(Files& files, const Change& change) {
                 if (start < bytes.size()) bytes.copy(file.synced.data() + start, kSector, start);
             }
             file.unsyncedSectors.clear();
-            file.named = true;
+            // SQLite syncs the folder only at the first sync of a journal it has just opened to create.
+            if (std::exchange(file.listsFolder, false)) syncFolderOf(files, change.path);
+            break;
+        case Change::Open:
+            if (!file.exists) {
+                // Made anew: nothing of it is on the disk for good, not even its name.
+                file.exists = true;
+                markUnsynced(file.unsyncedSectors, 0, static_cast<sqlite3_int64>(file.synced.size()));
+            }
+            file.listsFolder |= change.withFolder;
+            break;
+        case Change::Appear:
+            // Another hand wrote it, and nothing says that it synced any of it.
+            file.exists = true;
+            bytes = change.bytes;
+            markUnsynced(file.unsyncedSectors, 0, longer(file.synced, bytes));
             break;
         case Change::Delete:
-            // SQLite removes the journal only when the game closes, so the removal counts as certain.
-            files.erase(change.path);
+            file.exists = false;
+            bytes.clear();
+            file.unsyncedSectors.clear();
+            if (change.withFolder) syncFolderOf(files, change.path);
+            if (!file.listed) files.erase(change.path);
             break;
     }
 }
 
-void PowerTrace::cutAfter(int writes, std::mt19937& dice, const std::string& folder) const {
+void PowerTrace::syncFolderOf(Files& files, const std::string& path) {
+    const std::string folder = folderOf(path);
+    for (auto named = files.begin(); named != files.end();) {
+        File& file = named->second;
+        if (folderOf(named->first) == folder) file.listed = file.exists;
+        named = file.listed || file.exists ? std::next(named) : files.erase(named);
+    }
+}
+
+PowerTrace::Files PowerTrace::replay(int writes) const {
     Files files = atStart_;
     for (auto change = changes_.begin(); change != changes_.end() && writes > 0; ++change) {
         apply(files, *change);
         if (change->kind == Change::Write) --writes;
     }
-    for (const auto& [path, file] : files) {
-        if (!file.named && coin(dice)) continue;
-        const std::size_t longest = std::max(file.synced.size(), file.current.size());
-        std::string image;
-        for (sqlite3_int64 index = 0; index * kSector < static_cast<sqlite3_int64>(longest); ++index) {
-            const bool lost = file.unsyncedSectors.contains(index) && coin(dice);
-            image += sector(lost ? file.synced : file.current, index);
+    return files;
+}
+
+// Files elsewhere, such as a copy in a temporary folder, are no part of what the next start finds.
+bool PowerTrace::inFolder(const std::string& path) const {
+    return folderOf(path) == folder_;
+}
+
+CutChoices PowerTrace::cutAfter(int writes, std::mt19937& dice, const std::string& folder) const {
+    CutChoices chose;
+    for (const auto& [path, file] : replay(writes)) {
+        if (!inFolder(path)) continue;
+        bool there = file.exists;
+        if (file.listed != file.exists && keepsOld(dice, chose.entriesOld, chose.entriesNew))
+            there = file.listed;
+        if (!there) continue;
+        // A file deleted since, but still named by the folder, is back as the disk last held it.
+        if (!file.exists) {
+            writeFile(folder + "/" + baseName(path), file.synced);
+            continue;
         }
-        image.resize(coin(dice) ? file.synced.size() : file.current.size());
-        std::ofstream(folder + "/" + baseName(path), std::ios::binary) << image;
+        std::string image;
+        for (sqlite3_int64 index = 0; index * kSector < longer(file.synced, file.current); ++index) {
+            const std::string old = sector(file.synced, index);
+            const std::string renewed = sector(file.current, index);
+            const bool differs = file.unsyncedSectors.contains(index) && old != renewed;
+            image += differs && keepsOld(dice, chose.sectorsOld, chose.sectorsNew) ? old : renewed;
+        }
+        const bool resized = file.synced.size() != file.current.size();
+        image.resize(resized && keepsOld(dice, chose.sizesOld, chose.sizesNew) ? file.synced.size()
+                                                                               : file.current.size());
+        writeFile(folder + "/" + baseName(path), image);
     }
+    return chose;
+}
+
+void PowerTrace::copyAfter(int writes, const std::string& folder) const {
+    for (const auto& [path, file] : replay(writes)) {
+        if (inFolder(path) && file.exists) writeFile(folder + "/" + baseName(path), file.current);
+    }
+}
+
+std::vector<int> PowerTrace::journalEnds(const std::string& name) const {
+    const std::string journal = folder_ + "/" + name;
+    std::vector<int> ends;
+    Files files = atStart_;
+    int writes = 0;
+    for (const Change& change : changes_) {
+        const bool wasLive = isLiveJournal(files[journal].current);
+        apply(files, change);
+        if (change.kind != Change::Write) continue;
+        ++writes;
+        if (wasLive && !isLiveJournal(files[journal].current)) ends.push_back(writes);
+    }
+    return ends;
 }
 
 namespace {
@@ -129,8 +235,14 @@ PowerCut::~PowerCut() {
     sqlite3_vfs_register(real_, /*makeDflt=*/1);
 }
 
-void PowerCut::startRecording() {
+void PowerCut::startRecording(const std::string& folder) {
     trace_ = PowerTrace();
+    trace_.folder_ = fs::weakly_canonical(folder).string();
+    noticeOthers("");
+    for (const fs::directory_entry& entry : fs::directory_iterator(trace_.folder_)) {
+        const std::string path = entry.path().string();
+        if (entry.is_regular_file() && !files_[path].exists) takeAsDurable(path);
+    }
     trace_.atStart_ = files_;
     recording_ = true;
 }
@@ -140,20 +252,43 @@ void PowerCut::happen(PowerTrace::Change change) {
     if (recording_) trace_.changes_.push_back(std::move(change));
 }
 
+void PowerCut::noticeOthers(const std::string& opening) {
+    std::vector<std::string> gone;
+    for (const auto& [path, file] : files_) {
+        if (file.exists && path != opening && access(path.c_str(), F_OK) != 0) gone.push_back(path);
+    }
+    for (std::string& path : gone) happen({.kind = PowerTrace::Change::Delete, .path = std::move(path)});
+}
+
+void PowerCut::takeAsDurable(const std::string& path) {
+    PowerTrace::File& file = files_[path];
+    file = {.exists = true, .listed = true};
+    file.current = file.synced = engine::readFile(path).value_or("");
+}
+
 int PowerCut::open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int* outFlags) {
     auto* layer = static_cast<PowerCut*>(vfs);
     PowerFile& opened = powerFile(file);
     opened.layer = layer;
+    const bool there = path && access(path, F_OK) == 0;
     const int code = opened.openBelow(layer->real_, path, flags, outFlags, &kMethods);
     if (code != SQLITE_OK || !path) return code;
 
-    // A file from before this layer is taken to be on the disk for good.
     layer->paths_[file] = path;
-    if (!layer->files_.contains(path)) {
-        PowerTrace::File& known = layer->files_[path];
-        known.current = known.synced = engine::readFile(path).value_or("");
-        known.named = !known.current.empty();
+    layer->noticeOthers(path);
+    if (there && !layer->files_[path].exists) {
+        // Before recording, a file that this layer has not seen made is taken to be on the disk for good.
+        if (layer->recording_) {
+            layer->happen({.kind = PowerTrace::Change::Appear,
+                           .path = path,
+                           .bytes = engine::readFile(path).value_or("")});
+        } else {
+            layer->takeAsDurable(path);
+        }
     }
+    // As SQLite's own layer does, a journal opened to be created syncs its folder at its first sync.
+    const bool newJournal = (flags & SQLITE_OPEN_MAIN_JOURNAL) && (flags & SQLITE_OPEN_CREATE);
+    layer->happen({.kind = PowerTrace::Change::Open, .path = path, .withFolder = newJournal});
     return code;
 }
 
@@ -161,7 +296,8 @@ int PowerCut::open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int f
 int PowerCut::remove(sqlite3_vfs*, const char* path, int syncFolder) {
     auto* layer = static_cast<PowerCut*>(sqlite3_vfs_find(kName));
     const int code = layer->real_->xDelete(layer->real_, path, syncFolder);
-    if (code == SQLITE_OK) layer->happen({.kind = PowerTrace::Change::Delete, .path = path});
+    if (code == SQLITE_OK)
+        layer->happen({.kind = PowerTrace::Change::Delete, .path = path, .withFolder = syncFolder != 0});
     return code;
 }
 

@@ -1,6 +1,7 @@
 /// Stands between SQLite and the real files, under the cipher, and keeps apart what a power cut could take
 /// back: whatever was written to a file since its last sync may have reached the disk or not, sector by
-/// sector, and so may a change of its size.
+/// sector, and so may a change of its size; a file made or deleted since its folder was last synced may be
+/// there or not.
 #pragma once
 
 #include <sqlite3.h>
@@ -10,6 +11,19 @@
 #include <set>
 #include <string>
 #include <vector>
+
+/// How often a cut took each outcome, counted only where the two differ, so that a test can show that
+/// every branch of the model ran.
+struct CutChoices {
+    int sectorsOld = 0;  ///< an unsynced sector whose bytes changed, kept as synced
+    int sectorsNew = 0;
+    int sizesOld = 0;  ///< a file whose size changed since its sync, kept at the synced size
+    int sizesNew = 0;
+    int entriesOld = 0;  ///< a file made or deleted since its folder was synced, left as the folder was
+    int entriesNew = 0;
+
+    CutChoices& operator+=(const CutChoices& other);
+};
 
 /// What the files held when recording started, and every change since, so that the power can be cut again
 /// and again at any write.
@@ -21,31 +35,52 @@ public:
 
     /// Writes recorded, truncations not counted.
     int writes() const;
-    /// Puts into `folder`, under their own names, the files as a cut right after the `writes`-th recorded
-    /// write could leave them: each sector changed since its file's last sync old or new, the size old or
-    /// new, and a file never synced perhaps gone. A sector that was never synced reads as zeros.
-    void cutAfter(int writes, std::mt19937& dice, const std::string& folder) const;
+    /// Puts into `folder`, under their own names, the files of the recorded folder as a cut right after the
+    /// `writes`-th recorded write could leave them: each sector changed since its file's last sync old or
+    /// new, the size old or new, and a file made or deleted since its folder's last sync there or not. A
+    /// sector that was never synced reads as zeros.
+    CutChoices cutAfter(int writes, std::mt19937& dice, const std::string& folder) const;
+    /// The same files exactly as they were right after that write, as a killed process leaves them.
+    void copyAfter(int writes, const std::string& folder) const;
+    /// The writes, counted from 1, after which the file of that name in the recorded folder stopped being a
+    /// live journal: its first byte turned to zero, or it was emptied or deleted.
+    std::vector<int> journalEnds(const std::string& name) const;
 
 private:
     friend class PowerCut;
 
     struct File {
-        std::string synced;
+        std::string synced;  ///< as the disk holds it for good
         std::string current;
         std::set<sqlite3_int64> unsyncedSectors;
-        bool named = false;  ///< it has been synced, and with it its entry in the folder
+        bool exists = false;
+        bool listed = false;       ///< by its folder as the disk holds that for good
+        bool listsFolder = false;  ///< its next sync also syncs its folder
     };
     struct Change {
-        enum Kind { Write, Truncate, Sync, Delete };
+        enum Kind {
+            Write,
+            Truncate,
+            Sync,
+            Open,    ///< by SQLite, which makes the file if it is not there
+            Appear,  ///< found made since by another hand, with `bytes`
+            Delete,
+        };
         Kind kind;
         std::string path;
         sqlite3_int64 offset = 0;  ///< where a write starts; the new size
         std::string bytes;
+        bool withFolder = false;  ///< an opened file lists its folder at its next sync; a deletion syncs it
     };
     using Files = std::map<std::string, File>;
 
     static void apply(Files& files, const Change& change);
+    static void syncFolderOf(Files& files, const std::string& path);
+    /// The files right after that write.
+    Files replay(int writes) const;
+    bool inFolder(const std::string& path) const;
 
+    std::string folder_;
     Files atStart_;
     std::vector<Change> changes_;
 };
@@ -61,8 +96,9 @@ public:
     PowerCut(const PowerCut&) = delete;
     PowerCut& operator=(const PowerCut&) = delete;
 
-    /// Forgets what was recorded, and records from now on.
-    void startRecording();
+    /// Forgets what was recorded, and records from now on what happens to the files in `folder`. The files
+    /// there that this layer has not seen are taken to be on the disk for good.
+    void startRecording(const std::string& folder);
     const PowerTrace& trace() const { return trace_; }
 
 private:
@@ -75,6 +111,9 @@ private:
     static const sqlite3_io_methods kMethods;
 
     void happen(PowerTrace::Change change);
+    /// Files made or deleted by another hand, such as a plain copy, are seen when SQLite next opens one.
+    void noticeOthers(const std::string& opening);
+    void takeAsDurable(const std::string& path);
 
     sqlite3_vfs* real_;
     std::map<const sqlite3_file*, std::string> paths_;

@@ -1,0 +1,288 @@
+// Power cuts where those of each exchange do not reach: a new save's first exchanges, a grant that grows the
+// file by many pages, and the start that rolls a cut back. docs/robustness.md has the method.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+
+#include "GameClass/Tools/Storage/DataUtil.h"
+#include "GameClass/Tools/Storage/PageCipher.h"
+#include "engine/core/Files.h"
+#include "tests/support/PowerCut.h"
+#include "tests/support/ScreenExchanges.h"
+#include "tools/playtest/Pieces.h"
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/RichSave.h"
+#include "tools/playtest/TempFolder.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* kSave = "halvenstroGame.db";
+constexpr const char* kJournal = "halvenstroGame.db-journal";
+/// The play clock writes the user row once a second.
+constexpr int kTwoSeconds = 120;
+/// Enough to grow the file by more than kGrownPages pages.
+constexpr int kGrantedPieces = 400;
+constexpr std::size_t kGrownPages = 20;
+
+// Each cut is a start of the game: about 40 ms, and ... under the sanitizers.
+/// Each picks two names at random, so both ways for each comes with a chance of 1 in 30,000.
+constexpr int kCutsAtTheFirstWrite = 8;
+constexpr int kCutsAnywhere = 40;
+constexpr int kCutsAtACommit = 12;
+constexpr int kCutsInTheGrant = 16;
+constexpr int kCutsInTheRollback = 24;
+/// Once the journal's header is synced, every cut before the commit leaves it live.
+constexpr int kTriesForALiveJournal = 20;
+
+/// The tables and rows of the save in `folder` as the next start finds them before the game writes
+/// anything: the save is opened (which rolls a live journal back) and read. A folder without it reads as
+/// an empty save.
+std::string rowsAsOpened(const std::string& folder) {
+    std::string rows;
+    EXPECT_TRUE(DataUtil::initDB(folder + "/" + kSave));
+    if (DataUtil::isOpen()) {
+        EXPECT_TRUE(DataUtil::query("select sql from sqlite_master order by name", {},
+                                    [&](const SqlRow& row) { rows += row.text(0) + '\n'; }));
+        rows += savedRows();
+        EXPECT_TRUE(saveIsIntact());
+    }
+    DataUtil::closeDB();
+    return rows;
+}
+
+/// Starts the game on what was left: it must open it with no fault, and find it intact.
+void expectTheGameOpens(const std::string& folder) {
+    Playtest game({.saveFolder = folder});
+    game.launch();
+    EXPECT_EQ(game.exitCode(), -1);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+    EXPECT_TRUE(saveIsIntact());
+}
+
+std::size_t pagesOf(const std::string& folder) {
+    return engine::readFile(folder + "/" + kSave).value_or("").size() / kSavePageSize;
+}
+
+bool journalIsLive(const std::string& folder) {
+    const auto journal = engine::readFile(folder + "/" + kJournal);
+    return journal && !journal->empty() && journal->front() != 0;
+}
+
+ScreenExchange exchangeNamed(const std::string& name) {
+    for (ScreenExchange& exchange : screenExchanges()) {
+        if (exchange.name == name) return exchange;
+    }
+    ADD_FAILURE() << "no exchange " << name;
+    return {};
+}
+
+void make(Playtest& game, const std::string& name) {
+    const ScreenExchange exchange = exchangeNamed(name);
+    exchange.prepare(game);
+    exchange.begin(game);
+    game.wait(kSettleFrames);
+}
+
+/// A recorded run and what its save held at each commit.
+class Recording {
+public:
+    explicit Recording(PowerTrace trace) : trace_(std::move(trace)), commits_(trace_.journalEnds(kJournal)) {
+        for (const int write : commits()) {
+            const TempFolder folder;
+            trace_.copyAfter(write, folder.path());
+            states_.push_back(rowsAsOpened(folder.path()));
+        }
+    }
+
+    const PowerTrace& trace() const { return trace_; }
+    /// Before the first write, then each write that ended a transaction.
+    std::vector<int> commits() const {
+        std::vector<int> points{0};
+        points.insert(points.end(), commits_.begin(), commits_.end());
+        return points;
+    }
+    const std::vector<std::string>& states() const { return states_; }
+
+    /// The states that a cut right after that write may leave, from the order in which SQLite makes a
+    /// transaction with synchronous=full and a journal kept in place (locking_mode=exclusive):
+    ///  1. the old images of the pages to the journal, whose header has no magic yet, so it is not live;
+    ///  2. a sync, then the header with its magic, then a sync: now the journal is live for good;
+    ///  3. the new pages to the file, and a sync;
+    ///  4. the journal's header zeroed, which commits, and a sync.
+    /// A sync comes before every next write. So a cut after any write of 1 to 3 finds the file untouched or
+    /// the journal live, which rolls it back: the state before. Only a cut right after 4, before its sync,
+    /// may find either; after that sync the new state is there for good.
+    std::set<std::string> possibleAfter(int write) const {
+        const auto done = std::ranges::lower_bound(commits_, write);
+        const auto before = static_cast<std::size_t>(done - commits_.begin());
+        if (done != commits_.end() && *done == write) return {states_[before], states_[before + 1]};
+        return {states_[before]};
+    }
+
+private:
+    PowerTrace trace_;
+    std::vector<int> commits_;
+    std::vector<std::string> states_;
+};
+
+/// A new player's first minutes, from an empty folder: the launch makes the tables and the first rows, the
+/// play clock writes, a first sign-in, the rich save's many small commits, a grant of many pieces that
+/// grows the file by many pages, and two exchanges.
+PowerTrace recordANewSave() {
+    const TempFolder folder;
+    PowerCut power;
+    power.startRecording(folder.path());
+    {
+        Playtest game({.saveFolder = folder.path()});
+        game.launch();
+        game.wait(kTwoSeconds);
+        make(game, "SignIn");
+        EXPECT_TRUE(makeSaveRich());
+        EXPECT_TRUE(fillBag(kGrantedPieces));
+        make(game, "Wear");
+        make(game, "Sell");
+        EXPECT_THAT(game.takeFaults(), IsEmpty());
+    }
+    return power.trace();
+}
+
+/// Every branch of the model that could differ must have been taken, or the cuts prove less than they say.
+void expectBothWays(int old, int renewed, const char* what) {
+    EXPECT_GT(old, 0) << what << " never kept as synced";
+    EXPECT_GT(renewed, 0) << what << " never kept as written since";
+}
+
+class PowerCutOnANewSave : public Test {
+protected:
+    static void SetUpTestSuite() { recording_ = std::make_unique<Recording>(recordANewSave()); }
+    static void TearDownTestSuite() { recording_.reset(); }
+
+    static const Recording& recording() { return *recording_; }
+
+    /// Cuts the power after that write of `cut` into `folder`, and checks what the next start finds: one of
+    /// the states that a cut there may leave, and a save that the game opens whole.
+    void cutAndReopen(const Recording& cut, int write, const TempFolder& folder) {
+        SCOPED_TRACE(Message() << "cut after write " << write << " of " << cut.trace().writes());
+        chose += cut.trace().cutAfter(write, dice, folder.path());
+        const std::set<std::string> possible = cut.possibleAfter(write);
+        const std::string found = rowsAsOpened(folder.path());
+        EXPECT_TRUE(possible.contains(found)) << "found\n" << found;
+        if (possible.size() > 1 && found == *possible.rbegin()) ++newer;
+        expectTheGameOpens(folder.path());
+    }
+
+    void cutAndReopen(const Recording& cut, int write) {
+        const TempFolder folder;
+        cutAndReopen(cut, write, folder);
+    }
+
+    int randomWrite(int first, int last) { return std::uniform_int_distribution(first, last)(dice); }
+
+    /// The grant's commit: the one that wrote the most.
+    std::pair<int, int> grantsWrites() const {
+        const std::vector<int> commits = recording().commits();
+        std::size_t longest = 1;
+        for (std::size_t index = 1; index < commits.size(); ++index) {
+            if (commits[index] - commits[index - 1] > commits[longest] - commits[longest - 1])
+                longest = index;
+        }
+        return {commits[longest - 1] + 1, commits[longest]};
+    }
+
+    std::mt19937 dice{static_cast<std::uint32_t>(UnitTest::GetInstance()->random_seed())};
+    CutChoices chose;
+    int newer = 0;  ///< cuts that could find either of two states, and found the later
+
+private:
+    static inline std::unique_ptr<Recording> recording_;
+};
+
+TEST_F(PowerCutOnANewSave, LeavesOneOfTheStatesItPassedThrough) {
+    SCOPED_TRACE(Message() << "--gtest_random_seed=" << UnitTest::GetInstance()->random_seed());
+    const int writes = recording().trace().writes();
+    // Only right after the first write is nothing synced, not even the names of the save and its journal,
+    // so only there can a cut take a file away. (The folder is synced with the journal's first sync; the
+    // save is already in it then, empty. A save that is gone starts afresh: it counts as none.)
+    for (int cut = 0; cut < kCutsAtTheFirstWrite; ++cut) cutAndReopen(recording(), 1);
+    for (int cut = 0; cut < kCutsAnywhere; ++cut) cutAndReopen(recording(), randomWrite(1, writes));
+    const std::vector<int> commits = recording().commits();
+    for (int cut = 0; cut < kCutsAtACommit; ++cut) {
+        cutAndReopen(recording(), commits[randomWrite(1, static_cast<int>(commits.size()) - 1)]);
+    }
+    expectBothWays(chose.sectorsOld, chose.sectorsNew, "a sector");
+    expectBothWays(chose.sizesOld, chose.sizesNew, "a size");
+    expectBothWays(chose.entriesOld, chose.entriesNew, "a file's name");
+    EXPECT_GT(newer, 0) << "no cut at a commit kept it";
+    std::cout << kCutsAtTheFirstWrite + kCutsAnywhere + kCutsAtACommit << " power cuts in " << writes
+              << " writes and " << commits.size() - 1 << " commits; " << newer << " of " << kCutsAtACommit
+              << " at a commit kept it\n";
+}
+
+TEST_F(PowerCutOnANewSave, InAGrantThatGrowsTheFileLeavesItWholeOrAbsent) {
+    SCOPED_TRACE(Message() << "--gtest_random_seed=" << UnitTest::GetInstance()->random_seed());
+    const auto [first, last] = grantsWrites();
+    {
+        const TempFolder before;
+        const TempFolder after;
+        recording().trace().copyAfter(first - 1, before.path());
+        recording().trace().copyAfter(last, after.path());
+        ASSERT_GE(pagesOf(after.path()), pagesOf(before.path()) + kGrownPages);
+    }
+    for (int cut = 0; cut < kCutsInTheGrant; ++cut) cutAndReopen(recording(), randomWrite(first, last));
+    expectBothWays(chose.sectorsOld, chose.sectorsNew, "a sector");
+    expectBothWays(chose.sizesOld, chose.sizesNew, "a size");
+    std::cout << kCutsInTheGrant << " power cuts in the grant's " << last - first + 1 << " writes\n";
+}
+
+TEST_F(PowerCutOnANewSave, DuringTheRollbackOfACutKeepsTheGrantAbsent) {
+    SCOPED_TRACE(Message() << "--gtest_random_seed=" << UnitTest::GetInstance()->random_seed());
+    const auto [first, last] = grantsWrites();
+    const std::string beforeTheGrant = *recording().possibleAfter(first).begin();
+    std::size_t pagesBefore = 0;
+    {
+        const TempFolder before;
+        recording().trace().copyAfter(first - 1, before.path());
+        pagesBefore = pagesOf(before.path());
+    }
+
+    // A cut in the grant that leaves its journal live and the file grown, so that the next start must roll
+    // it back and cut the file short.
+    const TempFolder firstCut;
+    const auto mustRollBack = [&] {
+        return journalIsLive(firstCut.path()) && pagesOf(firstCut.path()) > pagesBefore;
+    };
+    for (int tries = 0; tries < kTriesForALiveJournal && !mustRollBack(); ++tries) {
+        recording().trace().cutAfter(randomWrite(first, last - 1), dice, firstCut.path());
+    }
+    ASSERT_TRUE(mustRollBack());
+
+    std::optional<Recording> rollback;
+    {
+        PowerCut power;
+        power.startRecording(firstCut.path());
+        expectTheGameOpens(firstCut.path());
+        rollback.emplace(power.trace());
+    }
+    ASSERT_GT(rollback->trace().writes(), 0);
+    EXPECT_THAT(rollback->states(), Each(beforeTheGrant));
+    for (int cut = 0; cut < kCutsInTheRollback; ++cut) {
+        const TempFolder folder;
+        cutAndReopen(*rollback, randomWrite(1, rollback->trace().writes()), folder);
+        EXPECT_EQ(rowsAsOpened(folder.path()), beforeTheGrant);
+    }
+    expectBothWays(chose.sectorsOld, chose.sectorsNew, "a sector");
+    expectBothWays(chose.sizesOld, chose.sizesNew, "a size");
+    // Only a copy made beside the save for its check can be there or not.
+    if (chose.entriesOld + chose.entriesNew > 0)
+        expectBothWays(chose.entriesOld, chose.entriesNew, "a file's name");
+    std::cout << kCutsInTheRollback << " power cuts in the rollback's " << rollback->trace().writes()
+              << " writes\n";
+}
+
+}  // namespace
