@@ -1,5 +1,5 @@
-// Each exchange of the screens, cut short by SIGKILL, a power cut or a full disk. docs/robustness.md has the
-// method.
+// Each exchange of the screens, cut short by SIGKILL, a power cut or a file-size limit. docs/robustness.md
+// has the method.
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -33,15 +33,16 @@ constexpr int kPowerCuts = 40;
 /// finding none is about one in a million.
 constexpr int kUnsyncedPowerCuts = 60;
 
-/// While it lives the kernel refuses every write to a file.
-class FullDisk {
+/// While it lives the kernel refuses every write to a file, as past the largest size it lets a file have
+/// (ulimit -f). (A real full disk is in FullFileSystemTest.cpp.)
+class FileSizeLimit {
 public:
-    FullDisk() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    FileSizeLimit() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &oldLimit_);
         const rlimit nothing{0, oldLimit_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &nothing);
     }
-    ~FullDisk() {
+    ~FileSizeLimit() {
         setrlimit(RLIMIT_FSIZE, &oldLimit_);
         std::signal(SIGXFSZ, oldHandler_);
     }
@@ -236,14 +237,14 @@ TEST_P(UnsyncedExchange, APowerCutSpoilsSomeWithoutSyncing) {
               << " spoilt\n";
 }
 
-TEST_P(InterruptedExchange, AFullDiskIsReportedAndLeavesTheSaveAsItWas) {
+TEST_P(InterruptedExchange, AFileSizeLimitIsReportedAndLeavesTheSaveAsItWas) {
     const TempFolder folder;
     {
         ReadyGame game(GetParam(), folder);
         before = savedRows();
         bool told = false;
         {
-            const FullDisk full;
+            const FileSizeLimit limit;
             GetParam().begin(game);
             const std::string warning = localized("Save failed");
             told = game.waitUntil([&] { return game.find("=" + warning); });

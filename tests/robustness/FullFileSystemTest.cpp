@@ -1,0 +1,146 @@
+// An exchange on a file system that is really full: a small one of its own, filled to the last byte.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GameClass/Config/Localized.h"
+#include "tests/support/ScreenExchanges.h"
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/RichSave.h"
+#include "tools/playtest/TempFolder.h"
+
+using namespace testing;
+
+namespace {
+
+/// Room for a rich save and its journal several times over.
+constexpr const char* kMountOptions = "size=1m";
+/// What a child that cannot mount answers, after it has said why.
+constexpr int kCannotMount = 77;
+
+/// Writes `text` to a file outside the process, as `/proc/self/uid_map` wants it: in one write.
+bool writeOnce(const std::string& path, const std::string& text) {
+    const int file = open(path.c_str(), O_WRONLY);
+    const bool written = file >= 0 && write(file, text.data(), text.size()) == ssize_t(text.size());
+    if (file >= 0) close(file);
+    return written;
+}
+
+/// Gives this process mounts of its own: as root, or else as root of a user namespace of its own. Empty
+/// when that worked, or why not.
+std::string ownMounts() {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const std::string asRoot = std::strerror(errno);
+        const uid_t user = getuid();
+        const gid_t group = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            return "neither unshare(CLONE_NEWNS) (" + asRoot + ") nor unshare(CLONE_NEWUSER|CLONE_NEWNS) (" +
+                   std::strerror(errno) + ") is allowed here";
+        }
+        if (!writeOnce("/proc/self/setgroups", "deny") ||
+            !writeOnce("/proc/self/uid_map", "0 " + std::to_string(user) + " 1") ||
+            !writeOnce("/proc/self/gid_map", "0 " + std::to_string(group) + " 1"))
+            return std::string("a user namespace cannot map its user: ") + std::strerror(errno);
+    }
+    // Or the mount would be seen outside, where it would outlive the child.
+    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("cannot make the mounts private: ") + std::strerror(errno);
+    return {};
+}
+
+/// Writes to a new file in `folder` until not one byte more fits. The space that other files have taken
+/// and not filled, such as the rest of the save's last page, cannot be taken from them.
+void fill(const std::string& folder) {
+    const int filler = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(filler, 0) << std::strerror(errno);
+    std::vector<char> chunk(1 << 16, 'f');
+    for (std::size_t size = chunk.size(); size > 0; size /= 2) {
+        while (write(filler, chunk.data(), size) > 0) {
+        }
+        ASSERT_EQ(errno, ENOSPC) << std::strerror(errno);
+    }
+    close(filler);
+    struct statvfs room {};
+    ASSERT_EQ(statvfs(folder.c_str(), &room), 0);
+    ASSERT_EQ(room.f_bfree, 0u);
+}
+
+ScreenExchange sellingMany() {
+    for (ScreenExchange& exchange : screenExchanges()) {
+        if (exchange.name == "SellMany") return exchange;
+    }
+    ADD_FAILURE() << "no exchange SellMany";
+    return {};
+}
+
+/// In the child: the game on a rich save in a file system of its own, which fills up just before the
+/// player makes an exchange. A clean start has no journal yet, so the exchange has to make one on the full
+/// disk; selling many pieces needs more room for it than the play clock's small commits took.
+void sellOnAFullDisk(const std::string& folder) {
+    ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, kMountOptions), 0) << std::strerror(errno);
+    const ScreenExchange exchange = sellingMany();
+    Playtest game({.saveFolder = folder});
+    game.launch();
+    ASSERT_TRUE(makeSaveRich());
+    game.restart();
+    game.launch();
+    exchange.prepare(game);
+    const std::string before = savedRows();
+
+    ASSERT_NO_FATAL_FAILURE(fill(folder));
+    exchange.begin(game);
+    const std::string warning = localized("Save failed: disk full");
+    EXPECT_TRUE(game.waitUntil([&] { return game.find("=" + warning); })) << game.tree();
+    game.wait(kSettleFrames);
+    EXPECT_THAT(game.takeFaults(), Each(HasSubstr("save failed")));
+    EXPECT_EQ(game.exitCode(), -1);
+
+    ASSERT_EQ(unlink((folder + "/filler").c_str()), 0);
+    game.restart();
+    game.launch();
+    EXPECT_EQ(game.exitCode(), -1);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+    EXPECT_TRUE(saveIsIntact());
+    EXPECT_EQ(savedRows(), before);
+}
+
+TEST(FullFileSystem, AnExchangeIsReportedAsADiskFullAndTheSaveStaysAsItWas) {
+    const TempFolder folder;
+    int reasons[2];
+    ASSERT_EQ(pipe(reasons), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(reasons[0]);
+        const std::string whyNot = ownMounts();
+        if (!whyNot.empty()) {
+            (void)!write(reasons[1], whyNot.data(), whyNot.size());
+            _exit(kCannotMount);
+        }
+        sellOnAFullDisk(folder.path());
+        // Its failures are printed already; the parent learns only whether there were any.
+        _exit(Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    close(reasons[1]);
+    std::string whyNot;
+    char buffer[256];
+    for (ssize_t got; (got = read(reasons[0], buffer, sizeof buffer)) > 0;) whyNot.append(buffer, got);
+    close(reasons[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the game died of signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "no file system of its own: " << whyNot;
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "the child's failures are above";
+}
+
+}  // namespace
