@@ -240,7 +240,7 @@ TEST_P(InterruptedExchange, AFullDiskIsReportedAndLeavesTheSaveAsItWas) {
         {
             const FullDisk full;
             GetParam().begin(game);
-            const std::string warning = localized("Save failed");
+            const std::string warning = localized("Save failed: size limit");
             told = game.waitUntil([&] { return game.find("=" + warning); });
             game.wait(kSettleFrames);
         }
