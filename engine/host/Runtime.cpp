@@ -1,5 +1,6 @@
 #include "engine/host/Runtime.h"
 
+#include <csignal>
 #include <vector>
 
 #include "engine/core/Lifetime.h"
@@ -19,6 +20,9 @@ std::vector<std::function<void()>> cleanUps;
 
 Runtime::Runtime(HostSetup hostSetup) {
     setup = std::move(hostSetup);
+    // A limit on file size would end the process at the write that crosses it, without a word. Ignored, that
+    // write fails instead, and the game says why.
+    std::signal(SIGXFSZ, SIG_IGN);
     exitCode.reset();
     takeFaults();
     director().setFrameSize(setup.frameSize);

@@ -183,4 +183,29 @@ TEST_F(Exchange, TheWarningSaysWhyTheSaveFailed) {
     EXPECT_EQ(warnings.size(), std::size(causes));
 }
 
+TEST_F(Exchange, TheWarningNamesTheCauseOfThisFailureAndNoOther) {
+    // The disk is full, and after it the stores cannot be read back either.
+    sql("pragma shrink_memory");
+    disk.writeFailure = SQLITE_FULL;
+    disk.breakAfter(0, FaultyDisk::Fault::Once);
+    EXPECT_FALSE(runExchange([&] {
+        const bool paid = DataUtil::updateData("update user set gold=gold-1");
+        disk.readsFail = true;
+        return paid;
+    }));
+    EXPECT_THAT(takeToasts(), ElementsAre(localized("Save failed: disk full")));
+
+    // Until they are read again no change is trusted, and the warning says so, not what went before.
+    disk.heal();
+    EXPECT_FALSE(trade());
+    EXPECT_THAT(takeToasts(), ElementsAre(localized("Save failed: not read back")));
+    EXPECT_TRUE(trade());
+    EXPECT_THAT(takeToasts(), IsEmpty());
+
+    // A statement that the save cannot run is the game's fault, not damage.
+    EXPECT_FALSE(runExchange([] { return DataUtil::updateData("update user set noSuchColumn=1"); }));
+    EXPECT_THAT(takeToasts(), ElementsAre(localized("Save failed: game fault")));
+    game.takeFaults();
+}
+
 }  // namespace

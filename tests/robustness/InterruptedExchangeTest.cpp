@@ -246,7 +246,7 @@ TEST_P(InterruptedExchange, AFileSizeLimitIsReportedAndLeavesTheSaveAsItWas) {
         {
             const FileSizeLimit limit;
             GetParam().begin(game);
-            const std::string warning = localized("Save failed");
+            const std::string warning = localized("Save failed: size limit");
             told = game.waitUntil([&] { return game.find("=" + warning); });
             game.wait(kSettleFrames);
         }

@@ -22,11 +22,11 @@ void StoreBase::start(void (*purge)()) {
         DataUtil::addReader(this, [this] { return reread(); });
         return;
     }
-    const char* cause = openProblemText(DataUtil::lastProblem());
+    const SaveProblem problem = DataUtil::lastProblem();
     DataUtil::closeDB();
     engine::showMessageBox(engine::format("The save cannot be opened: %s.\n\n%s\n\nIt has been left as it "
-                                          "is. Move it away to start afresh.",
-                                          cause, savePath()),
+                                          "is. %s",
+                                          openProblemText(problem), savePath(), openProblemAdvice(problem)),
                            "Halvenstro");
     engine::requestExit(1);
 }

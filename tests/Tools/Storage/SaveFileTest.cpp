@@ -1,13 +1,19 @@
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "GameClass/Config/Localized.h"
+#include "GameClass/Economy/Economy.h"
 #include "GameClass/Tools/Storage/Connection.h"
 #include "engine/core/Files.h"
 #include "tests/support/SaveTest.h"
@@ -16,22 +22,32 @@ using namespace testing;
 
 namespace {
 
+struct CutShort;
+
 class SaveFile : public SaveTest {
 protected:
+    static constexpr const char* kMoveAway = "Move it away";
+
     /// Starts the game on the save as it lies, which must be closed, and expects it to give up with a message
-    /// that names the cause, leaving the file as it was.
-    void expectRefused(const std::string& cause) {
+    /// that names the cause and gives the advice, leaving the file as it was. Only a file that is of no use
+    /// to the game is to be moved away.
+    void expectRefused(const std::string& cause, const std::string& advice = kMoveAway) {
         const std::optional<std::string> bytes = engine::readFile(savePath());
         disk.opens = 0;
         openStores();
         game.wait(61);
 
         EXPECT_EQ(disk.opens, 2);
-        EXPECT_THAT(game.takeFaults(), ElementsAre(AllOf(HasSubstr(savePath()), HasSubstr(cause))));
+        const Matcher<std::string> toldMoving =
+            advice == kMoveAway ? Matcher<std::string>(HasSubstr(kMoveAway)) : Not(HasSubstr(kMoveAway));
+        EXPECT_THAT(game.takeFaults(), ElementsAre(AllOf(HasSubstr(savePath()), HasSubstr(cause),
+                                                         HasSubstr(advice), toldMoving)));
         EXPECT_EQ(game.exitCode(), 1);
         closeSave();
         EXPECT_TRUE(engine::readFile(savePath()) == bytes);
     }
+
+    CutShort cutACommitShort();
 };
 
 /// Makes a file read-only, and keeps even a test run by root from writing to it, as long as it lives.
@@ -180,7 +196,7 @@ TEST_F(SaveFile, OneThatIsWriteProtectedIsRefused) {
     closeSave();
     const WriteProtection protection(savePath());
     ASSERT_EQ(faccessat(AT_FDCWD, savePath().c_str(), W_OK, AT_EACCESS), -1);
-    expectRefused("write-protected");
+    expectRefused("write-protected", "Make the file and its folder writable");
 }
 
 TEST_F(SaveFile, OneWithAnyPageDamagedIsRefusedUnlessThePageHoldsNothing) {
@@ -213,13 +229,19 @@ TEST_F(SaveFile, OneWithAnyPageDamagedIsRefusedUnlessThePageHoldsNothing) {
     }
 }
 
-TEST_F(SaveFile, ALiveJournalIsRolledBackOnlyIntoASaveWithNoPageDamaged) {
+/// A save whose last commit was cut short after the journal and one page of the file, closed.
+struct CutShort {
+    std::string save;
+    std::string journal;
+    int goldBefore = 0;
+};
+
+CutShort SaveFile::cutACommitShort() {
     sql("with recursive n(i) as (select 1 union all select i+1 from n where i<300) "
         "insert into item(baseID, count) select 60, i from n");
-    const int goldBefore = gold();
+    CutShort cut{.goldBefore = gold()};
     const std::string grown = *engine::readFile(savePath());
     {
-        // Cut short after the journal and one page of the file, the commit leaves the journal live.
         DataUtil::Transaction transaction;
         sql("update user set gold=gold+1");
         disk.breakAfter(2, FaultyDisk::Fault::Lasting);
@@ -228,30 +250,142 @@ TEST_F(SaveFile, ALiveJournalIsRolledBackOnlyIntoASaveWithNoPageDamaged) {
     closeSave();
     disk.heal();
     game.takeFaults();
-    const std::string cutShort = *engine::readFile(savePath());
-    ASSERT_TRUE(cutShort != grown);
-    const std::string journal = engine::readFile(savePath() + "-journal").value_or("");
-    ASSERT_THAT(journal, Not(IsEmpty()));
-    ASSERT_NE(journal.front(), 0);
+    cut.save = *engine::readFile(savePath());
+    EXPECT_TRUE(cut.save != grown);
+    cut.journal = engine::readFile(savePath() + "-journal").value_or("");
+    EXPECT_THAT(cut.journal, Not(IsEmpty()));
+    EXPECT_NE(cut.journal.front(), 0) << "the journal is live";
+    return cut;
+}
 
-    // The last page holds items, which the commit did not touch.
-    std::string damaged = cutShort;
-    damaged[damaged.size() - kSavePageSize / 2] ^= 1;
-    writeFile(savePath(), damaged);
+/// The last page holds items, which the commit did not touch.
+std::string damageLastPage(std::string save) {
+    save[save.size() - kSavePageSize / 2] ^= 1;
+    return save;
+}
+
+/// For as long as it lives, the temporary folder is missing, or one that cannot be written.
+class NoTemporaryFolder {
+public:
+    explicit NoTemporaryFolder(const std::string& tmpdir) {
+        const char* old = std::getenv("TMPDIR");
+        if (old) old_ = old;
+        setenv("TMPDIR", tmpdir.c_str(), 1);
+    }
+    ~NoTemporaryFolder() {
+        if (old_) {
+            setenv("TMPDIR", old_->c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+    NoTemporaryFolder(const NoTemporaryFolder&) = delete;
+    NoTemporaryFolder& operator=(const NoTemporaryFolder&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
+
+bool checkCopyIsLeft() {
+    const std::string save = engine::writablePath("halvenstroGame.db");
+    return engine::readFile(save + "-check") || engine::readFile(save + "-check-journal");
+}
+
+TEST_F(SaveFile, ALiveJournalIsRolledBackOnlyIntoASaveWithNoPageDamaged) {
+    const CutShort cut = cutACommitShort();
+    writeFile(savePath(), damageLastPage(cut.save));
     expectRefused("damaged");
-    EXPECT_TRUE(engine::readFile(savePath() + "-journal") == journal);
+    EXPECT_TRUE(engine::readFile(savePath() + "-journal") == cut.journal);
 
-    writeFile(savePath(), cutShort);
+    writeFile(savePath(), cut.save);
     openStores();
     EXPECT_EQ(game.exitCode(), -1);
-    EXPECT_EQ(gold(), goldBefore);
+    EXPECT_EQ(gold(), cut.goldBefore);
+    EXPECT_FALSE(checkCopyIsLeft());
+}
+
+// The copy that is checked lies beside the save, so no temporary folder is needed for it.
+TEST_F(SaveFile, ALiveJournalIsCheckedWithoutATemporaryFolder) {
+    const CutShort cut = cutACommitShort();
+    const std::string readOnly = engine::writablePath("read-only");
+    std::filesystem::create_directory(readOnly);
+    const WriteProtection protection(readOnly);
+    for (const std::string& tmpdir : {engine::writablePath("missing"), readOnly}) {
+        SCOPED_TRACE(tmpdir);
+        const NoTemporaryFolder none(tmpdir);
+        writeFile(savePath(), damageLastPage(cut.save));
+        writeFile(savePath() + "-journal", cut.journal);
+        expectRefused("damaged");
+        EXPECT_TRUE(engine::readFile(savePath() + "-journal") == cut.journal) << "the journal is kept";
+        EXPECT_FALSE(checkCopyIsLeft());
+
+        writeFile(savePath(), cut.save);
+        openStores();
+        EXPECT_EQ(game.exitCode(), -1);
+        EXPECT_EQ(gold(), cut.goldBefore);
+        EXPECT_FALSE(checkCopyIsLeft());
+        closeSave();
+    }
+}
+
+TEST_F(SaveFile, ACheckCopyLeftByAKilledStartIsRemoved) {
+    closeSave();
+    writeFile(savePath() + "-check", "left by a start that was killed");
+    writeFile(savePath() + "-check-journal", "its journal");
+    openStores();
+    EXPECT_EQ(game.exitCode(), -1);
+    EXPECT_FALSE(checkCopyIsLeft());
+}
+
+/// With the signal that the kernel sends at the limit as a new process has it.
+[[noreturn]] void playLimited(rlim_t bytes, const std::function<bool()>& play) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::_Exit(play() ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+/// Runs `play` in a child under a file-size limit of `bytes`, and expects it to end by itself with success.
+void underFileSizeLimit(rlim_t bytes, const std::function<bool()>& play) {
+    EXPECT_EXIT(playLimited(bytes, play), ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+TEST_F(SaveFile, AFileSizeLimitIsToldAtTheCheckAndInPlay) {
+    const CutShort cut = cutACommitShort();
+    // The check's copy crosses the limit, and the start says so, leaving both files as they were.
+    underFileSizeLimit(cut.save.size() / 2, [&] {
+        game.restart();
+        openStores();
+        game.wait(61);
+        const std::vector<std::string> faults = game.takeFaults();
+        const bool told = faults.size() == 1 && faults[0].find("largest size") != std::string::npos &&
+                          faults[0].find("Raise that limit") != std::string::npos;
+        const bool leftAlone = engine::readFile(savePath()) == cut.save &&
+                               engine::readFile(savePath() + "-journal") == cut.journal;
+        return told && game.exitCode() == 1 && leftAlone && !checkCopyIsLeft();
+    });
+
+    openStores();
+    ASSERT_EQ(game.exitCode(), -1);
+    const int before = gold();
+    closeSave();
+    underFileSizeLimit(0, [&] {
+        game.restart();
+        openStores();
+        addGoldToUser(5, true);
+        const bool told = takeToasts() == std::vector{localized("Save failed: size limit")};
+        game.takeFaults();
+        return told && gold() == before;
+    });
 }
 
 TEST_F(SaveFile, UnreadableTableIsNotTakenForAnEmptyOne) {
     sql("alter table role drop column skill3");
     sql("delete from role");
     restart();
-    EXPECT_THAT(game.takeFaults(), ElementsAre(HasSubstr(savePath())));
+    EXPECT_THAT(game.takeFaults(),
+                ElementsAre(AllOf(HasSubstr(savePath()), HasSubstr("its tables are not as this version"),
+                                  HasSubstr("Play it with the version of the game that made it"))));
     EXPECT_EQ(game.exitCode(), 1);
 }
 
@@ -261,6 +395,8 @@ TEST_F(SaveFile, SecondGameCannotOpenIt) {
     EXPECT_TRUE(game.logged("database is locked"));
     EXPECT_EQ(problem, SaveProblem::InUse);
     EXPECT_THAT(openProblemText(problem), HasSubstr("another copy of the game"));
+    EXPECT_THAT(openProblemAdvice(problem),
+                AllOf(HasSubstr("Close the other copy"), Not(HasSubstr(kMoveAway))));
 }
 
 }  // namespace

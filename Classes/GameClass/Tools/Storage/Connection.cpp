@@ -1,7 +1,12 @@
 #include "GameClass/Tools/Storage/Connection.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdlib>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -38,6 +43,9 @@ int checkPages(sqlite3* database) {
 }
 
 constexpr const char* kJournalSuffix = "-journal";
+constexpr const char* kCheckSuffix = "-check";
+constexpr mode_t kNewFileMode = 0644;
+constexpr std::size_t kCopyChunk = 64 * 1024;
 
 /// A journal whose header has not been zeroed holds pages that SQLite puts back at the first read.
 bool journalIsLive(const std::string& path) {
@@ -45,33 +53,70 @@ bool journalIsLive(const std::string& path) {
     return journal && !journal->empty() && journal->front() != 0;
 }
 
-/// The save and its journal, copied into a temporary folder of their own for as long as it lives.
-class SaveCopy {
-public:
-    explicit SaveCopy(const std::string& path) {
-        namespace fs = std::filesystem;
-        std::error_code failed;
-        std::string folder = (fs::temp_directory_path(failed) / "halvenstro-check-XXXXXX").string();
-        if (failed || !mkdtemp(folder.data())) return;
-        folder_ = folder;
-        const std::string copy = (fs::path(folder) / fs::path(path).filename()).string();
-        if (fs::copy_file(path, copy, failed) &&
-            fs::copy_file(path + kJournalSuffix, copy + kJournalSuffix, failed))
-            path_ = copy;
-    }
-    ~SaveCopy() {
-        std::error_code ignored;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-    }
-    SaveCopy(const SaveCopy&) = delete;
-    SaveCopy& operator=(const SaveCopy&) = delete;
+bool isEmpty(const std::string& path) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(path, missing);
+    return missing || size == 0;
+}
 
-    /// Empty when no copy could be made.
+std::string folderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+/// The error number of the step that failed; 0 when the copy is whole. (The standard library's copy calls
+/// any short write an I/O error, which would hide a full disk or a limit on file size.)
+int copyFile(const std::string& from, const std::string& to) {
+    const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errno;
+    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+    int failure = out < 0 ? errno : 0;
+    std::array<char, kCopyChunk> chunk{};
+    for (ssize_t got = 1; failure == 0 && got > 0;) {
+        got = read(in, chunk.data(), chunk.size());
+        if (got < 0) failure = errno;
+        for (ssize_t done = 0; failure == 0 && done < got;) {
+            const ssize_t wrote = write(out, chunk.data() + done, static_cast<std::size_t>(got - done));
+            if (wrote < 0) failure = errno;
+            done += std::max<ssize_t>(wrote, 0);
+        }
+    }
+    if (out >= 0 && close(out) != 0 && failure == 0) failure = errno;
+    close(in);
+    return failure;
+}
+
+/// A copy of the save and its journal beside it, in the folder that the game must be able to write anyway,
+/// for as long as it lives. A start that was killed during the check leaves one, which the next removes.
+class CheckCopy {
+public:
+    explicit CheckCopy(const std::string& path) : path_(path + kCheckSuffix) {
+        remove(path_);
+        int failure = copyFile(path, path_);
+        if (failure == 0) failure = copyFile(path + kJournalSuffix, path_ + kJournalSuffix);
+        if (failure != 0) {
+            engine::logLine(
+                engine::format("cannot copy the save to check it at %s: %s", path_, std::strerror(failure)));
+            problem_ = problemOfErrno(failure);
+        }
+    }
+    ~CheckCopy() { remove(path_); }
+    CheckCopy(const CheckCopy&) = delete;
+    CheckCopy& operator=(const CheckCopy&) = delete;
+
     const std::string& path() const { return path_; }
+    /// Why no whole copy could be made; None when it was.
+    SaveProblem problem() const { return problem_; }
+
+    static void remove(const std::string& copy) {
+        std::error_code ignored;
+        std::filesystem::remove(copy, ignored);
+        std::filesystem::remove(copy + kJournalSuffix, ignored);
+    }
 
 private:
-    std::string folder_;
     std::string path_;
+    SaveProblem problem_ = SaveProblem::None;
 };
 
 int bindValue(sqlite3_stmt* statement, int position, const SqlValue& value) {
@@ -108,11 +153,16 @@ std::string SqlRow::text(int column) const {
 
 std::unique_ptr<Connection> Connection::open(const std::string& path, std::string_view passPhrase,
                                              SaveProblem* whyNot) {
+    CheckCopy::remove(path + kCheckSuffix);
     // The rollback would write into the save before its pages could be checked, so a copy is rolled back
-    // and checked first. Without room for a copy the save is checked after its own rollback.
-    if (journalIsLive(path)) {
-        const SaveCopy copy(path);
-        if (!copy.path().empty() && !openAsIs(copy.path(), passPhrase, whyNot)) return nullptr;
+    // and checked first. Without a save there is nothing to roll back into, and SQLite drops the journal.
+    if (journalIsLive(path) && !isEmpty(path)) {
+        const CheckCopy copy(path);
+        if (copy.problem() != SaveProblem::None) {
+            if (whyNot) *whyNot = copy.problem();
+            return nullptr;
+        }
+        if (!openAsIs(copy.path(), passPhrase, whyNot)) return nullptr;
     }
     return openAsIs(path, passPhrase, whyNot);
 }
@@ -120,6 +170,7 @@ std::unique_ptr<Connection> Connection::open(const std::string& path, std::strin
 std::unique_ptr<Connection> Connection::openAsIs(const std::string& path, std::string_view passPhrase,
                                                  SaveProblem* whyNot) {
     auto connection = std::make_unique<Connection>();
+    connection->folder_ = folderOf(path);
     const std::optional<CipherKey> key = DeriveKey(passPhrase);
     if (key) connection->cipher_.emplace(*key);
 
@@ -135,11 +186,11 @@ std::unique_ptr<Connection> Connection::openAsIs(const std::string& path, std::s
 
     if (sqlite3_errcode(database) == SQLITE_OK) {
         engine::logLine(engine::format(kOpenFailed, code, sqlite3_errstr(code)));
+        if (whyNot) *whyNot = problemOf(code);
     } else {
-        code = sqlite3_extended_errcode(database);
         connection->logFailure(kOpenFailed);
+        if (whyNot) *whyNot = connection->problemNow();
     }
-    if (whyNot) *whyNot = problemOf(code);
     return nullptr;
 }
 
@@ -148,7 +199,7 @@ bool Connection::run(const std::string& sql, const SqlValues& values,
     sqlite3_stmt* statement = prepare(sql);
     const bool done = statement && bindAndStep(statement, values, onRow) == SQLITE_DONE;
     if (!done) {
-        lastProblem_ = problemOf(sqlite3_extended_errcode(database_.get()));
+        lastProblem_ = problemNow();
         logFailure(kStatementFailed);
     }
     if (statement) {
@@ -174,6 +225,11 @@ sqlite3_stmt* Connection::prepare(const std::string& sql) {
         cached.reset(statement);
     }
     return cached.get();
+}
+
+SaveProblem Connection::problemNow() const {
+    sqlite3* database = database_.get();
+    return problemOf(sqlite3_extended_errcode(database), sqlite3_system_errno(database), folder_);
 }
 
 void Connection::logFailure(const char* format) const {

@@ -14,7 +14,8 @@
 class Connection {
 public:
     /// Null, after a log line, when the file cannot be opened, is no save, is write-protected, fails the
-    /// check of its pages (after the rollback of a journal beside it) or is in use. `whyNot` then says which.
+    /// check of its pages or is in use. `whyNot` then says which. With a live journal beside it, the check
+    /// is made on a copy rolled back beside the save, and nothing is written to the save unless it passes.
     static std::unique_ptr<Connection> open(const std::string& path, std::string_view passPhrase,
                                             SaveProblem* whyNot = nullptr);
 
@@ -38,6 +39,8 @@ private:
                                                 SaveProblem* whyNot);
 
     sqlite3_stmt* prepare(const std::string& sql);
+    /// Why the connection's last call failed.
+    SaveProblem problemNow() const;
     void logFailure(const char* format) const;
 
     // Each needs the one above it until it is gone.
@@ -45,4 +48,5 @@ private:
     std::unique_ptr<sqlite3, Release> database_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>> statements_;
     SaveProblem lastProblem_ = SaveProblem::None;
+    std::string folder_;
 };

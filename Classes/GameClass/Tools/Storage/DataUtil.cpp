@@ -51,9 +51,12 @@ bool beginScopes() {
 
 bool write(const std::string& sql, const SqlValues& values) {
     if (statementFailed) return false;
+    // A write of its own is an exchange of its own, which an earlier failure has no part in.
+    if (scopes.empty()) whyLastFailed = SaveProblem::None;
     if (!memoryStale) return beginScopes() && run(sql, values);
 
     // These values came from stale memory, so they are dropped; the next write finds it mended.
+    whyLastFailed = SaveProblem::NotReadBack;
     if (scopes.empty()) {
         rereadStores();
     } else {
@@ -73,12 +76,16 @@ void undoScope() {
     scopes.pop_back();
     waitingEffects.resize(scope.firstEffect);
     if (outermost) statementFailed = false;
+    // Whatever the reading finds, the exchange failed for the reason it did.
+    const SaveProblem cause = whyLastFailed;
     rereadStores();
+    whyLastFailed = cause;
 }
 
 }  // namespace
 
 DataUtil::Transaction::Transaction() {
+    if (scopes.empty()) whyLastFailed = SaveProblem::None;
     scopes.push_back({.firstEffect = waitingEffects.size()});
 }
 
@@ -101,6 +108,7 @@ bool DataUtil::Transaction::commit() {
 
 bool DataUtil::initDB(const std::string& path) {
     closeDB();
+    whyLastFailed = SaveProblem::None;
     pDB = Connection::open(path, kSaveDbPassPhrase, &whyLastFailed);
     return isOpen();
 }

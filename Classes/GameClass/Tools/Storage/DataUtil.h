@@ -69,7 +69,7 @@ public:
     /// The gold that is in the save; empty on failure.
     static std::optional<int> getUserDBData_Gold();
 
-    /// Why the last open or statement that failed did.
+    /// Why the open, or the exchange or lone write under way or last made, failed; None if it did not.
     static SaveProblem lastProblem();
 
     static bool inTransaction();
