@@ -30,8 +30,9 @@ constexpr int kTwoSeconds = 120;
 constexpr int kGrantedPieces = 400;
 constexpr std::size_t kGrownPages = 20;
 
-// Each cut is a start of the game: about 40 ms, and ... under the sanitizers.
-/// Each picks two names at random, so both ways for each comes with a chance of 1 in 30,000.
+// Each cut is a start of the game: about 45 ms, and 130 under the sanitizers. Recording the new save takes
+// 1 s, and 4 under the sanitizers.
+/// Each picks whether the two names stay, so one way only comes with a chance of 1 in 30,000.
 constexpr int kCutsAtTheFirstWrite = 8;
 constexpr int kCutsAnywhere = 40;
 constexpr int kCutsAtACommit = 12;
@@ -278,9 +279,9 @@ TEST_F(PowerCutOnANewSave, DuringTheRollbackOfACutKeepsTheGrantAbsent) {
     }
     expectBothWays(chose.sectorsOld, chose.sectorsNew, "a sector");
     expectBothWays(chose.sizesOld, chose.sizesNew, "a size");
-    // Only a copy made beside the save for its check can be there or not.
-    if (chose.entriesOld + chose.entriesNew > 0)
-        expectBothWays(chose.entriesOld, chose.entriesNew, "a file's name");
+    // The start copies the save and its journal beside it to check them, unsynced, and removes the copy: a
+    // cut may leave it or not, and the start after must cope with either.
+    expectBothWays(chose.entriesOld, chose.entriesNew, "a file's name");
     std::cout << kCutsInTheRollback << " power cuts in the rollback's " << rollback->trace().writes()
               << " writes\n";
 }
