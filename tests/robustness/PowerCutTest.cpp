@@ -38,6 +38,8 @@ constexpr int kCutsAnywhere = 40;
 constexpr int kCutsAtACommit = 12;
 constexpr int kCutsInTheGrant = 16;
 constexpr int kCutsInTheRollback = 24;
+/// Each keeps a size old or new at even odds, so one way only comes with a chance of 1 in 500,000.
+constexpr int kCutsWhereSizesDiffer = 20;
 /// Once the journal's header is synced, every cut before the commit leaves it live.
 constexpr int kTriesForALiveJournal = 20;
 
@@ -185,6 +187,19 @@ protected:
 
     int randomWrite(int first, int last) { return std::uniform_int_distribution(first, last)(dice); }
 
+    /// Few cuts fall where a file's size has changed since its sync, so after the cuts of a test more are
+    /// made there, until a size has been kept both ways.
+    void cutWhereSizesDiffer(const Recording& cut, int first, int last) {
+        std::vector<int> resizing;
+        std::ranges::copy_if(cut.trace().resizingWrites(), std::back_inserter(resizing),
+                             [&](int write) { return write >= first && write <= last; });
+        ASSERT_THAT(resizing, Not(IsEmpty())) << "no write changes a file's size";
+        for (int more = 0; more < kCutsWhereSizesDiffer && (chose.sizesOld == 0 || chose.sizesNew == 0);
+             ++more) {
+            cutAndReopen(cut, resizing[randomWrite(0, static_cast<int>(resizing.size()) - 1)]);
+        }
+    }
+
     /// The grant's commit: the one that wrote the most.
     std::pair<int, int> grantsWrites() const {
         const std::vector<int> commits = recording().commits();
@@ -216,6 +231,7 @@ TEST_F(PowerCutOnANewSave, LeavesOneOfTheStatesItPassedThrough) {
     for (int cut = 0; cut < kCutsAtACommit; ++cut) {
         cutAndReopen(recording(), commits[randomWrite(1, static_cast<int>(commits.size()) - 1)]);
     }
+    cutWhereSizesDiffer(recording(), 1, writes);
     expectBothWays(chose.sectorsOld, chose.sectorsNew, "a sector");
     expectBothWays(chose.sizesOld, chose.sizesNew, "a size");
     expectBothWays(chose.entriesOld, chose.entriesNew, "a file's name");
@@ -236,6 +252,7 @@ TEST_F(PowerCutOnANewSave, InAGrantThatGrowsTheFileLeavesItWholeOrAbsent) {
         ASSERT_GE(pagesOf(after.path()), pagesOf(before.path()) + kGrownPages);
     }
     for (int cut = 0; cut < kCutsInTheGrant; ++cut) cutAndReopen(recording(), randomWrite(first, last));
+    cutWhereSizesDiffer(recording(), first, last);
     expectBothWays(chose.sectorsOld, chose.sectorsNew, "a sector");
     expectBothWays(chose.sizesOld, chose.sizesNew, "a size");
     std::cout << kCutsInTheGrant << " power cuts in the grant's " << last - first + 1 << " writes\n";
@@ -277,6 +294,7 @@ TEST_F(PowerCutOnANewSave, DuringTheRollbackOfACutKeepsTheGrantAbsent) {
         cutAndReopen(*rollback, randomWrite(1, rollback->trace().writes()), folder);
         EXPECT_EQ(rowsAsOpened(folder.path()), beforeTheGrant);
     }
+    cutWhereSizesDiffer(*rollback, 1, rollback->trace().writes());
     expectBothWays(chose.sectorsOld, chose.sectorsNew, "a sector");
     expectBothWays(chose.sizesOld, chose.sizesNew, "a size");
     // The start copies the save and its journal beside it to check them, unsynced, and removes the copy: a

@@ -193,6 +193,23 @@ std::vector<int> PowerTrace::journalEnds(const std::string& name) const {
     return ends;
 }
 
+std::vector<int> PowerTrace::resizingWrites() const {
+    std::vector<int> resizing;
+    Files files = atStart_;
+    int writes = 0;
+    for (const Change& change : changes_) {
+        apply(files, change);
+        if (change.kind != Change::Write) continue;
+        ++writes;
+        const bool resized = std::ranges::any_of(files, [this](const auto& named) {
+            const File& file = named.second;
+            return inFolder(named.first) && file.exists && file.synced.size() != file.current.size();
+        });
+        if (resized) resizing.push_back(writes);
+    }
+    return resizing;
+}
+
 namespace {
 
 struct PowerFile : LayeredFile<PowerFile> {

@@ -45,6 +45,9 @@ public:
     /// The writes, counted from 1, after which the file of that name in the recorded folder stopped being a
     /// live journal: its first byte turned to zero, or it was emptied or deleted.
     std::vector<int> journalEnds(const std::string& name) const;
+    /// The writes, counted from 1, after which a file of the recorded folder is of another size than it was
+    /// at its last sync, so that a cut there may keep either.
+    std::vector<int> resizingWrites() const;
 
 private:
     friend class PowerCut;
