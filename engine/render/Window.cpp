@@ -124,6 +124,11 @@ void skipAbsentWayland() {
     }
 }
 
+/// SDL needs no window of its own for one, nor even its video started.
+void showBox(const std::string& text, const std::string& title, SDL_Window* over) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), over);
+}
+
 }  // namespace
 
 struct Window::Parts {
@@ -231,7 +236,11 @@ void Window::forgetTextures() {
 }
 
 void Window::showMessage(const std::string& text, const std::string& title) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), parts_->window.get());
+    showBox(text, title, parts_->window.get());
+}
+
+void Window::showMessageAlone(const std::string& text, const std::string& title) {
+    showBox(text, title, nullptr);
 }
 
 }  // namespace engine

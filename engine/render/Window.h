@@ -39,6 +39,8 @@ public:
     void forgetTextures();
     /// The host's modal box, over this window.
     void showMessage(const std::string& text, const std::string& title);
+    /// The same box before any window is open. Without a display it shows nothing and returns at once.
+    static void showMessageAlone(const std::string& text, const std::string& title);
 
 private:
     struct Parts;

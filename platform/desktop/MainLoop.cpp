@@ -104,6 +104,12 @@ private:
     bool away_ = false;
 };
 
+class SteadyTime final : public PaceTime {
+public:
+    PaceClock::time_point now() override { return PaceClock::now(); }
+    void sleepUntil(PaceClock::time_point moment) override { std::this_thread::sleep_until(moment); }
+};
+
 /// Text input stays off unless a field wants it, or an input method would eat the game's keys.
 void followTypist() {
     const bool wanted = input().typist() != nullptr;
@@ -113,30 +119,38 @@ void followTypist() {
 
 }  // namespace
 
-Pace paceAt(PaceClock::time_point nextStep, PaceClock::time_point now) {
-    Pace pace{.nextStep = std::max(nextStep, now - kStep * (kMostStepsAFrame - 1))};
-    for (; pace.nextStep <= now; pace.nextStep += kStep) ++pace.steps;
-    return pace;
+Pacer::Pacer(PaceTime& time) : time_(time), nextStep_(time.now()) {}
+
+int Pacer::awaitSteps() {
+    time_.sleepUntil(nextStep_);
+    const PaceClock::time_point now = time_.now();
+    nextStep_ = std::max(nextStep_, now - kStep * (kMostStepsAFrame - 1));
+    int steps = 0;
+    for (; nextStep_ <= now; nextStep_ += kStep) ++steps;
+    return steps;
+}
+
+void Pacer::wokeFromIdle() {
+    nextStep_ = time_.now();
 }
 
 int runMainLoop(Application& app, Window& window) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     EventPump pump(app, window);
     SDL_Event event;
-    auto nextStep = PaceClock::now();
+    SteadyTime time;
+    Pacer pacer(time);
     while (!requestedExit()) {
         if (!director().isAnimating()) {
             if (SDL_WaitEvent(&event)) pump.handle(event);
-            nextStep = PaceClock::now();
+            pacer.wokeFromIdle();
             continue;
         }
-        std::this_thread::sleep_until(nextStep);
+        const int steps = pacer.awaitSteps();
         while (SDL_PollEvent(&event)) pump.handle(event);
         followTypist();
 
-        const Pace pace = paceAt(nextStep, PaceClock::now());
-        for (int step = 0; step < pace.steps; ++step) director().step();
-        nextStep = pace.nextStep;
+        for (int step = 0; step < steps; ++step) director().step();
         window.draw();
         window.present();
     }

@@ -10,17 +10,30 @@ class Window;
 
 using PaceClock = std::chrono::steady_clock;
 
-/// What the loop does when it wakes.
-struct Pace {
-    /// To take now: those whose time has come, but five at most, so that after a stall the game does not
-    /// race.
-    int steps = 0;
-    /// When the next one is due; the loop sleeps until then, however fast the display.
-    PaceClock::time_point nextStep;
+/// What pacing needs of time. The loop's is the steady clock; a test's moves only when it says so.
+class PaceTime {
+public:
+    virtual ~PaceTime() = default;
+    virtual PaceClock::time_point now() = 0;
+    virtual void sleepUntil(PaceClock::time_point moment) = 0;
 };
 
-/// At `now`, when the next step was due at `nextStep`.
-Pace paceAt(PaceClock::time_point nextStep, PaceClock::time_point now);
+/// Keeps the time of the next step, so that the game takes 60 steps a second however fast the display.
+class Pacer {
+public:
+    explicit Pacer(PaceTime& time);
+
+    /// Sleeps until the next step is due, then tells how many to take: those whose time has come, but five
+    /// at most, so that after a stall the game does not race.
+    int awaitSteps();
+    /// After the loop has waited for events while the game slept: it goes on from now, with nothing to
+    /// catch up.
+    void wokeFromIdle();
+
+private:
+    PaceTime& time_;
+    PaceClock::time_point nextStep_;
+};
 
 /// Runs the launched game until it or the player ends it. Returns the exit code.
 int runMainLoop(engine::Application& app, engine::Window& window);

@@ -27,9 +27,11 @@ SaveFolderLock::SaveFolderLock(const std::string& folder) {
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0 || access(folder.c_str(), W_OK) != 0) {
         error_ = "cannot use the save folder \"" + folder +
-                 "\": " + (failure ? failure.message() : std::strerror(errno));
+                 "\": " + (failure ? failure.message() : std::strerror(errno)) +
+                 "; choose another with --save DIR";
     } else if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        error_ = "another Halvenstro is already using the save folder " + folder;
+        error_ = "another Halvenstro is already using the save folder " + folder +
+                 "; close it first, or choose another folder with --save DIR";
     }
 }
 

@@ -1,4 +1,5 @@
 // The game in a desktop window.
+#include <cctype>
 #include <iostream>
 #include <random>
 
@@ -20,9 +21,33 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
+constexpr const char* kIncomplete =
+    "the game is incomplete: build it again with ./play.sh, or choose the folder with --assets DIR";
 
+/// "a; b" as a box shows it: "A." and "B." on lines of their own.
+std::string asSentences(const std::string& reason) {
+    std::string text;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = reason.find("; ", from);
+        std::string sentence = reason.substr(from, end - from) + '.';
+        sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
+        text += (text.empty() ? "" : "\n") + sentence;
+        if (end == std::string::npos) return text;
+        from = end + 2;
+    }
+}
+
+/// A mistake on the command line, told on the command line.
+int refuseUsage(const std::string& reason) {
+    std::cerr << "halvenstro: " << reason << '\n';
+    return kBadUsage;
+}
+
+/// What keeps the game from starting is also shown in a box: a player who started it from a launcher sees
+/// no stderr.
 int refuse(const std::string& reason, int code) {
     std::cerr << "halvenstro: " << reason << '\n';
+    Window::showMessageAlone(asSentences(reason), "Halvenstro");
     return code;
 }
 
@@ -53,8 +78,10 @@ int main(int count, char** words) {
     std::vector<std::string> arguments(words + 1, words + count);
     auto fault = takeOptions(arguments, options);
     if (!fault && !arguments.empty()) fault = "unknown option " + arguments.front();
-    if (fault) return refuse(*fault + "; usage: halvenstro " + describeOptions(options), kBadUsage);
-    if (const auto missing = checkAssetFolder(setup.assetFolder)) return refuse(*missing, kBadUsage);
+    if (fault) return refuseUsage(*fault + "; usage: halvenstro " + describeOptions(options));
+    if (const auto missing = checkAssetFolder(setup.assetFolder)) {
+        return refuse(*missing + "; " + kIncomplete, kBadUsage);
+    }
 
     const SaveFolderLock lock(setup.saveFolder);
     if (!lock.error().empty()) return refuse(lock.error(), kFailed);

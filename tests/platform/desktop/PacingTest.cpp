@@ -14,6 +14,25 @@ using Moment = PaceClock::time_point;
 constexpr auto kStep = std::chrono::duration_cast<PaceClock::duration>(1s) / 60;
 const Moment kStart = Moment(1000h);
 
+/// A clock that moves only by sleeping on it or when the test moves it, and counts the sleep.
+class SetTime final : public PaceTime {
+public:
+    Moment now() override { return now_; }
+    void sleepUntil(Moment moment) override {
+        const Moment woken = std::max(now_, moment - wakesEarly);
+        slept += woken - now_;
+        now_ = woken;
+    }
+    void set(Moment moment) { now_ = moment; }
+
+    /// A sleep that ends this much before its time.
+    PaceClock::duration wakesEarly{};
+    PaceClock::duration slept{};
+
+private:
+    Moment now_ = kStart;
+};
+
 struct Tally {
     int steps = 0;
     int frames = 0;
@@ -22,26 +41,23 @@ struct Tally {
     PaceClock::duration slept{};
 };
 
-/// The desktop loop on a clock of its own: it sleeps until the next step is due, steps, and then waits for
-/// the display's next refresh to show the frame. `drawing` is how long a frame takes to draw.
-Tally play(PaceClock::duration length, int hertz, Moment start = kStart,
-           PaceClock::duration drawing = PaceClock::duration::zero()) {
+/// The desktop loop's pacing, frame after frame: the pacer sleeps and says how many steps to take, and then
+/// the frame waits for the display's next refresh to be shown. `drawing` is how long a frame takes to draw.
+Tally play(PaceClock::duration length, int hertz, PaceClock::duration drawing = PaceClock::duration::zero()) {
     const auto refresh = std::chrono::duration_cast<PaceClock::duration>(1s / double(hertz));
+    SetTime time;
+    Pacer pacer(time);
     Tally tally;
-    Moment now = start;
-    Moment nextStep = start;
-    while (now < start + length) {
-        tally.slept += std::max(nextStep - now, PaceClock::duration::zero());
-        now = std::max(now, nextStep);
-        const Pace pace = paceAt(nextStep, now);
-        nextStep = pace.nextStep;
-        tally.steps += pace.steps;
-        tally.fewestStepsAFrame = std::min(tally.fewestStepsAFrame, pace.steps);
-        tally.mostStepsAFrame = std::max(tally.mostStepsAFrame, pace.steps);
+    while (time.now() < kStart + length) {
+        const int steps = pacer.awaitSteps();
+        tally.steps += steps;
+        tally.fewestStepsAFrame = std::min(tally.fewestStepsAFrame, steps);
+        tally.mostStepsAFrame = std::max(tally.mostStepsAFrame, steps);
         ++tally.frames;
-        now += drawing;
-        now = start + (now - start + refresh) / refresh * refresh;
+        const Moment drawn = time.now() + drawing;
+        time.set(kStart + (drawn - kStart + refresh) / refresh * refresh);
     }
+    tally.slept = time.slept;
     return tally;
 }
 
@@ -62,31 +78,52 @@ TEST(PacingTest, SixtyStepsASecondOnAnyDisplay) {
 }
 
 TEST(PacingTest, ASlowDrawingTakesMoreStepsAFrame) {
-    const Tally tally = play(10s, 60, kStart, 20ms);
+    const Tally tally = play(10s, 60, 20ms);
     EXPECT_NEAR(tally.steps, 600, 1);
     EXPECT_NEAR(tally.frames, 300, 1);
     EXPECT_EQ(tally.mostStepsAFrame, 2);
 }
 
 TEST(PacingTest, AfterAStallFiveStepsAndThenNoRace) {
-    const Pace late = paceAt(kStart, kStart + 3s);
-    EXPECT_EQ(late.steps, 5);
-    EXPECT_GT(late.nextStep, kStart + 3s);
-    EXPECT_LE(late.nextStep, kStart + 3s + kStep);
+    SetTime time;
+    Pacer pacer(time);
+    time.set(kStart + 3s);
+    EXPECT_EQ(pacer.awaitSteps(), 5);
+    EXPECT_EQ(time.slept, PaceClock::duration::zero());
+    EXPECT_EQ(pacer.awaitSteps(), 1);
+    EXPECT_GT(time.now() - kStart, 3s);
+    EXPECT_LE(time.now() - kStart, 3s + kStep);
 
-    EXPECT_EQ(paceAt(kStart, kStart + 3 * kStep).steps, 4);
-    EXPECT_EQ(paceAt(kStart, kStart + 4 * kStep).steps, 5);
-    EXPECT_EQ(paceAt(kStart, kStart + 5 * kStep).steps, 5);
+    for (const int late : {3, 4, 5}) {
+        SetTime lateTime;
+        Pacer latePacer(lateTime);
+        lateTime.set(kStart + late * kStep);
+        EXPECT_EQ(latePacer.awaitSteps(), std::min(late + 1, 5)) << late << " steps late";
+    }
+}
+
+TEST(PacingTest, AfterIdlingTheGameGoesOnWithoutCatchingUp) {
+    SetTime time;
+    Pacer pacer(time);
+    EXPECT_EQ(pacer.awaitSteps(), 1);
+    time.set(kStart + 3s);
+    pacer.wokeFromIdle();
+    EXPECT_EQ(pacer.awaitSteps(), 1);
+    EXPECT_EQ(pacer.awaitSteps(), 1);
+    EXPECT_EQ(time.now() - kStart, 3s + kStep);
 }
 
 TEST(PacingTest, TheLoopSleepsBetweenFrames) {
-    const Pace onTime = paceAt(kStart, kStart + 1ms);
-    EXPECT_EQ(onTime.steps, 1);
-    EXPECT_EQ(onTime.nextStep, kStart + kStep);
-
-    const Pace early = paceAt(kStart, kStart - 1ms);
-    EXPECT_EQ(early.steps, 0) << "a wake before time steps nothing";
-    EXPECT_EQ(early.nextStep, kStart);
+    SetTime time;
+    Pacer pacer(time);
+    time.set(kStart + 1ms);
+    EXPECT_EQ(pacer.awaitSteps(), 1);
+    time.wakesEarly = 1ms;
+    EXPECT_EQ(pacer.awaitSteps(), 0) << "a wake before time steps nothing";
+    EXPECT_EQ(time.now() - kStart, kStep - 1ms);
+    time.wakesEarly = {};
+    EXPECT_EQ(pacer.awaitSteps(), 1);
+    EXPECT_EQ(time.now() - kStart, kStep);
 
     // On a fast display most of the time goes to sleep rather than to frames that show nothing new.
     const Tally tally = play(10s, 144);
