@@ -79,10 +79,11 @@ TEST_F(ItemBoxTest, AnUnknownItemIsReportedAndLeavesTheBoxEmpty) {
                                                HasSubstr("ItemDetailLayer::init no item Data")));
 }
 
-TEST_F(ItemBoxTest, ATapOpensAPlainCardOnTheRoomySideAndATouchOutsideClosesIt) {
+TEST_F(ItemBoxTest, ATapOpensAPlainCardOnTheRoomySideAndATouchOutsideOrEscapeClosesIt) {
     ItemDB item = sword(1);
     item.showDetailBtns = true;
-    game.tap(*addBox(item, {900, 20}));
+    ItemBox* box = addBox(item, {900, 20});
+    game.tap(*box);
     ASSERT_TRUE(card());
     EXPECT_FALSE(game.find("rightButton"));
     EXPECT_EQ(card()->position(), Vec2(900 + 48 - card()->width(), std::trunc(card()->height() + 10)));
@@ -91,6 +92,11 @@ TEST_F(ItemBoxTest, ATapOpensAPlainCardOnTheRoomySideAndATouchOutsideClosesIt) {
     EXPECT_TRUE(card());
     game.tap(card()->position() + Vec2{-100, -100});
     EXPECT_FALSE(card());
+
+    game.tap(*box);
+    game.hit("Escape");
+    EXPECT_FALSE(card());
+    EXPECT_EQ(MainScene::currentPanelId, kPanelCopy);
 }
 
 TEST_F(ItemBoxTest, TheCardsButtonsReportTheirAction) {

@@ -1,6 +1,7 @@
 #include "GameClass/Community/Heroes/Gear.h"
 #include "GameClass/Economy/Economy.h"
 #include "GameClass/Widgets/ItemBoxLayer.h"
+#include "GameClass/Widgets/ZupLayer.h"
 #include "tests/support/HeroesTest.h"
 #include "tools/playtest/Pieces.h"
 
@@ -29,6 +30,11 @@ protected:
             ids.push_back(dynamic_cast<ItemBox&>(*box).getItemDB()->id);
         }
         return ids;
+    }
+    /// The bag's box that shows that piece.
+    std::string boxOf(int itemId) const {
+        const std::vector<int> bag = listed();
+        return format("bagScrollView/itemBox%d", std::ranges::find(bag, itemId) - bag.begin() + 1);
     }
     int cards() const { return (game.find("bagCard") != nullptr) + (game.find("wornCard") != nullptr); }
     void tapOutside() {
@@ -195,6 +201,53 @@ TEST_F(RolePanel, ASubSelectionOpensAnItemAndPressesOnlyAnOpenCard) {
     tap("weaponBox");
     openPanel(game, kPanelRole, 4'01'01'00);
     EXPECT_EQ(hero(2).weaponID, bow);
+}
+
+TEST_F(RolePanel, EscapeClosesTheOpenCardsAndLeavesThePanelAsItFoundIt) {
+    wear(1, &RoleDB::weaponID, givePiece(kSword, 1, 0));
+    const int rival = give(kSword, 4, 2);
+    const int jerkin = give(kJerkin);
+    addCommonItem({.itemId = kItemIdRefineStone, .count = 1}, false);
+    const int stone = ItemDBData::sharedInstance()->getItemByBaseID(kItemIdRefineStone)->id;
+    const struct {
+        int bag;
+        int piece;  // 0 for the worn weapon
+        int cards;
+    } cases[]{{kBagEquip, 0, 1}, {kBagEquip, rival, 2}, {kBagEquip, jerkin, 1}, {kBagGoods, stone, 1}};
+    for (const auto& one : cases) {
+        openPanel(game, kPanelRole, one.bag * 1'00);
+        game.hit("Escape");
+        game.wait(30);
+        const std::string panel = game.tree();
+
+        tap(one.piece ? boxOf(one.piece) : "weaponBox");
+        game.hit("Return");
+        ASSERT_EQ(cards(), one.cards) << one.piece;
+        game.hit("Escape");
+        game.wait(30);
+        EXPECT_EQ(cards(), 0) << one.piece;
+        EXPECT_EQ(MainScene::currentPanelId, kPanelRole) << one.piece;
+        game.hit("Escape");
+        game.wait(30);
+        EXPECT_EQ(game.tree(), panel) << one.piece;
+    }
+}
+
+TEST_F(RolePanel, EscapeClosesACardOverTheBulkSaleAndThenTheBulkSale) {
+    give(kSword);
+    tap("heroesButton");
+    tap("oneKeySellBtn");
+    tap("scrollView/itemBox1");
+    const std::string card = format("#%d", kItemDetailTag);
+    ASSERT_TRUE(game.find(card));
+    game.hit("Escape");
+    game.wait(30);
+    EXPECT_FALSE(game.find(card));
+    EXPECT_TRUE(game.find("totalGoldText"));
+    game.hit("Escape");
+    game.wait(30);
+    EXPECT_FALSE(game.find("totalGoldText"));
+    EXPECT_TRUE(game.find("bagScrollView"));
 }
 
 TEST_F(RolePanel, AFullBagScrollsAndTakesTouchesOnlyInsideItsFrame) {
