@@ -365,18 +365,22 @@ TEST_F(SaveFile, AFileSizeLimitIsToldAtTheCheckAndInPlay) {
         return told && game.exitCode() == 1 && leftAlone && !checkCopyIsLeft();
     });
 
+    // In play, a limit that no write may pass, and one that the file reaches as it grows.
     openStores();
     ASSERT_EQ(game.exitCode(), -1);
-    const int before = gold();
+    const std::size_t before = items()->itemDBs.size();
     closeSave();
-    underFileSizeLimit(0, [&] {
-        game.restart();
-        openStores();
-        addGoldToUser(5, true);
-        const bool told = takeToasts() == std::vector{localized("Save failed: size limit")};
-        game.takeFaults();
-        return told && gold() == before;
-    });
+    for (const rlim_t limit : {rlim_t{0}, static_cast<rlim_t>(cut.save.size() + kSavePageSize)}) {
+        SCOPED_TRACE(limit);
+        underFileSizeLimit(limit, [&] {
+            game.restart();
+            openStores();
+            addCommonItems(RewardList(300, {kSword, 1}), true);
+            const bool told = takeToasts() == std::vector{localized("Save failed: size limit")};
+            game.takeFaults();
+            return told && items()->itemDBs.size() == before;
+        });
+    }
 }
 
 TEST_F(SaveFile, UnreadableTableIsNotTakenForAnEmptyOne) {

@@ -1,6 +1,7 @@
 #include "GameClass/Tools/Storage/CipherVfs.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "GameClass/Tools/Storage/FileLayer.h"
@@ -10,6 +11,7 @@ namespace {
 struct CipherFile : LayeredFile<CipherFile> {
     CipherKey key;
     bool isJournal;
+    int* writeError;
 };
 
 CipherFile& cipherFile(sqlite3_file* file) {
@@ -62,18 +64,24 @@ int readFile(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
     return code;
 }
 
+/// Keeps the error number of a write that the disk refused, which tells a full disk from a size limit.
+int writeBelow(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    errno = 0;
+    const int code = CipherFile::passDown<&sqlite3_io_methods::xWrite>(file, data, amount, offset);
+    if (code != SQLITE_OK && errno != 0) *cipherFile(file).writeError = errno;
+    return code;
+}
+
 int writeFile(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
     if (cipherFile(file).isJournal) {
-        if (!isJournalPage(amount, offset)) {
-            return CipherFile::passDown<&sqlite3_io_methods::xWrite>(file, data, amount, offset);
-        }
+        if (!isJournalPage(amount, offset)) return writeBelow(file, data, amount, offset);
     } else if (amount != kSavePageSize || offset % kSavePageSize != 0) {
         return SQLITE_IOERR_WRITE;
     }
     SavePage page;
     std::memcpy(page.data(), data, page.size());
     encipherPage(page, cipherFile(file).key);
-    return CipherFile::passDown<&sqlite3_io_methods::xWrite>(file, page.data(), amount, offset);
+    return writeBelow(file, page.data(), amount, offset);
 }
 
 // Version 1 has no memory mapping, which would go round the cipher.
@@ -112,9 +120,10 @@ int CipherVfs::open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int 
     file->pMethods = nullptr;
     if (!(flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL))) return SQLITE_CANTOPEN;
 
-    const auto& self = *static_cast<CipherVfs*>(vfs);
+    auto& self = *static_cast<CipherVfs*>(vfs);
     CipherFile& opened = cipherFile(file);
     opened.key = self.key_;
     opened.isJournal = flags & SQLITE_OPEN_MAIN_JOURNAL;
+    opened.writeError = &self.writeError_;
     return opened.openBelow(self.below_, path, flags, outFlags, &kMethods);
 }

@@ -16,9 +16,15 @@ public:
     CipherVfs(const CipherVfs&) = delete;
     CipherVfs& operator=(const CipherVfs&) = delete;
 
+    /// The system's error number of the last write that failed since `forgetWriteError`, 0 if none did.
+    /// SQLite's own, read when it reports the failure, may by then belong to a later call of its rollback.
+    int writeError() const { return writeError_; }
+    void forgetWriteError() { writeError_ = 0; }
+
 private:
     static int open(sqlite3_vfs* vfs, const char* path, sqlite3_file* file, int flags, int* outFlags);
 
     sqlite3_vfs* below_;
     CipherKey key_;
+    int writeError_ = 0;
 };

@@ -196,6 +196,7 @@ std::unique_ptr<Connection> Connection::openAsIs(const std::string& path, std::s
 
 bool Connection::run(const std::string& sql, const SqlValues& values,
                      const std::function<void(const SqlRow&)>& onRow) {
+    if (cipher_) cipher_->forgetWriteError();
     sqlite3_stmt* statement = prepare(sql);
     const bool done = statement && bindAndStep(statement, values, onRow) == SQLITE_DONE;
     if (!done) {
@@ -229,7 +230,9 @@ sqlite3_stmt* Connection::prepare(const std::string& sql) {
 
 SaveProblem Connection::problemNow() const {
     sqlite3* database = database_.get();
-    return problemOf(sqlite3_extended_errcode(database), sqlite3_system_errno(database), folder_);
+    const int writeError = cipher_ ? cipher_->writeError() : 0;
+    return problemOf(sqlite3_extended_errcode(database),
+                     writeError != 0 ? writeError : sqlite3_system_errno(database), folder_);
 }
 
 void Connection::logFailure(const char* format) const {
