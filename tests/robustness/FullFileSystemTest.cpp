@@ -75,20 +75,12 @@ void fill(const std::string& folder) {
     ASSERT_EQ(room.f_bfree, 0u);
 }
 
-ScreenExchange sellingMany() {
-    for (ScreenExchange& exchange : screenExchanges()) {
-        if (exchange.name == "SellMany") return exchange;
-    }
-    ADD_FAILURE() << "no exchange SellMany";
-    return {};
-}
-
 /// In the child: the game on a rich save in a file system of its own, which fills up just before the
 /// player makes an exchange. A clean start has no journal yet, so the exchange has to make one on the full
 /// disk; selling many pieces needs more room for it than the play clock's small commits took.
 void sellOnAFullDisk(const std::string& folder) {
     ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, kMountOptions), 0) << std::strerror(errno);
-    const ScreenExchange exchange = sellingMany();
+    const ScreenExchange exchange = screenExchange("SellMany");
     Playtest game({.saveFolder = folder});
     game.launch();
     ASSERT_TRUE(makeSaveRich());

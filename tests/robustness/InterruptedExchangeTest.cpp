@@ -151,12 +151,6 @@ protected:
         return savedRows();
     }
 
-    /// A committed journal starts with zeros.
-    static bool journalIsLive(const TempFolder& folder) {
-        const auto journal = engine::readFile(folder.path() + "/halvenstroGame.db-journal");
-        return journal && !journal->empty() && journal->front() != 0;
-    }
-
     FaultyDisk disk;
     std::mt19937 dice{UnitTest::GetInstance()->random_seed() + std::hash<std::string>()(GetParam().name)};
     std::string before;
@@ -173,7 +167,7 @@ TEST_P(InterruptedExchange, AKilledGameKeepsItWholeOrNotAtAll) {
     for (const bool atWrite : {true, false}) {
         const TempFolder folder;
         ASSERT_NO_FATAL_FAILURE(killVictim(folder, atWrite));
-        const bool midCommit = journalIsLive(folder);
+        const bool midCommit = journalIsLive(folder.path());
         const std::string found = reopen(folder);
         if (found != before) {
             EXPECT_EQ(found, after);

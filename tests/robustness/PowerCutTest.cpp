@@ -72,21 +72,8 @@ std::size_t pagesOf(const std::string& folder) {
     return engine::readFile(folder + "/" + kSave).value_or("").size() / kSavePageSize;
 }
 
-bool journalIsLive(const std::string& folder) {
-    const auto journal = engine::readFile(folder + "/" + kJournal);
-    return journal && !journal->empty() && journal->front() != 0;
-}
-
-ScreenExchange exchangeNamed(const std::string& name) {
-    for (ScreenExchange& exchange : screenExchanges()) {
-        if (exchange.name == name) return exchange;
-    }
-    ADD_FAILURE() << "no exchange " << name;
-    return {};
-}
-
 void make(Playtest& game, const std::string& name) {
-    const ScreenExchange exchange = exchangeNamed(name);
+    const ScreenExchange exchange = screenExchange(name);
     exchange.prepare(game);
     exchange.begin(game);
     game.wait(kSettleFrames);

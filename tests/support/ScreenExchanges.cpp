@@ -10,6 +10,7 @@
 #include "GameClass/DBData/MissionDBData.h"
 #include "GameClass/DBData/UserDBData.h"
 #include "GameClass/Tools/Storage/DataUtil.h"
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "tools/playtest/Battles.h"
 #include "tools/playtest/Panels.h"
@@ -128,6 +129,14 @@ std::vector<ScreenExchange> screenExchanges() {
     };
 }
 
+ScreenExchange screenExchange(const std::string& name) {
+    for (ScreenExchange& exchange : screenExchanges()) {
+        if (exchange.name == name) return exchange;
+    }
+    ADD_FAILURE() << "no exchange " << name;
+    return {};
+}
+
 std::string savedRows() {
     std::string rows;
     for (const std::string& table :
@@ -144,4 +153,9 @@ std::string savedRows() {
 
 bool saveIsIntact() {
     return firstColumn("pragma integrity_check") == std::vector<std::string>{"ok"};
+}
+
+bool journalIsLive(const std::string& folder) {
+    const auto journal = engine::readFile(folder + "/halvenstroGame.db-journal");
+    return journal && !journal->empty() && journal->front() != 0;
 }

@@ -24,8 +24,13 @@ struct ScreenExchange {
 };
 
 std::vector<ScreenExchange> screenExchanges();
+/// The one of that name; a failure of the test if there is none.
+ScreenExchange screenExchange(const std::string& name);
 
 /// Every row of the open save, one a line, without the play time.
 std::string savedRows();
 /// Whether the open save passes SQLite's integrity check.
 bool saveIsIntact();
+/// Whether the save in `folder` has a journal that the next start rolls back. A committed one starts with
+/// zeros.
+bool journalIsLive(const std::string& folder);
