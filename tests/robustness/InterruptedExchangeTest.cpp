@@ -27,11 +27,14 @@ using Micros = std::chrono::duration<double, std::micro>;
 
 namespace {
 
-/// Each is a start of the game on a rich save: about 80 ms, and 110 under the sanitizers.
+/// Each is a start of the game on a rich save: about 80 ms, and 110 under the sanitizers. Every write of
+/// every exchange leaves a changed sector unsynced, which each cut keeps old or new at even odds, so the 40
+/// see only one way with a chance of 2^-39; cutUntilBothWays then tops them up.
 constexpr int kPowerCuts = 40;
-/// Without syncing, a fifth to a third of the cuts spoil the exchanges below; with this many the chance of
-/// finding none is about one in a million.
-constexpr int kUnsyncedPowerCuts = 60;
+/// Without syncing, 23 of a hundred cuts spoil a stone purchase and 25 a sale (of 6,000 cuts of each), so
+/// this many find none with a chance of 0.77^80, below 1e-9; even at five standard errors below, 0.795^80
+/// is about 1e-8.
+constexpr int kUnsyncedPowerCuts = 80;
 
 /// While it lives the kernel refuses every write to a file, as past the largest size it lets a file have
 /// (ulimit -f). (A real full disk is in FullFileSystemTest.cpp.)
@@ -134,11 +137,11 @@ protected:
         return power.trace();
     }
 
-    /// After a cut at a random write of the exchange, the folder as the power left it.
-    int cutThePower(const PowerTrace& trace, const TempFolder& folder) {
-        const int at = std::uniform_int_distribution(1, writes)(dice);
+    int randomWrite() { return std::uniform_int_distribution(1, writes)(dice); }
+
+    /// After a cut right after that write of the exchange, the folder as the power left it.
+    void cutThePower(const PowerTrace& trace, int at, const TempFolder& folder) {
         chose += trace.cutAfter(at, dice, folder.path());
-        return at;
     }
 
     /// Starts the game on what was left, and gives the rows it found.
@@ -182,22 +185,26 @@ TEST_P(InterruptedExchange, APowerCutKeepsItWholeOrNotAtAll) {
     SCOPED_TRACE(Message() << "--gtest_random_seed=" << UnitTest::GetInstance()->random_seed());
     PowerTrace trace;
     ASSERT_NO_FATAL_FAILURE(trace = recordForPowerCuts());
+    int cuts = 0;
     int whole = 0;
-    for (int cut = 0; cut < kPowerCuts; ++cut) {
-        const TempFolder folder;
-        const int at = cutThePower(trace, folder);
+    const auto cutAndReopen = [&](int at) {
         SCOPED_TRACE(Message() << "cut after write " << at << " of " << writes);
+        const TempFolder folder;
+        cutThePower(trace, at, folder);
+        ++cuts;
         const std::string found = reopen(folder);
         if (found != before) {
             EXPECT_EQ(found, after);
             ++whole;
         }
-    }
+    };
+    for (int cut = 0; cut < kPowerCuts; ++cut) cutAndReopen(randomWrite());
     // Every exchange rewrites sectors; sizes and names seldom change in one, so the new save's cuts show
     // those.
+    cutUntilBothWays(trace, 1, writes, {CutBranch::Sector}, chose, dice, cutAndReopen);
     EXPECT_GT(chose.sectorsOld, 0);
     EXPECT_GT(chose.sectorsNew, 0);
-    std::cout << kPowerCuts << " power cuts in " << writes << " writes: " << whole << " whole\n";
+    std::cout << cuts << " power cuts in " << writes << " writes: " << whole << " whole\n";
 }
 
 /// The same cuts on a few exchanges without syncing must spoil some, or the test above proves nothing.
@@ -223,7 +230,7 @@ TEST_P(UnsyncedExchange, APowerCutSpoilsSomeWithoutSyncing) {
     int spoilt = 0;
     for (int cut = 0; cut < kUnsyncedPowerCuts; ++cut) {
         const TempFolder folder;
-        cutThePower(trace, folder);
+        cutThePower(trace, randomWrite(), folder);
         if (!fine(folder)) ++spoilt;
     }
     EXPECT_GT(spoilt, 0);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <set>
+#include <vector>
 
 #include "GameClass/Tools/Storage/DataUtil.h"
 #include "GameClass/Tools/Storage/PageCipher.h"
@@ -31,17 +31,15 @@ constexpr int kGrantedPieces = 400;
 constexpr std::size_t kGrownPages = 20;
 
 // Each cut is a start of the game: about 45 ms, and 130 under the sanitizers. Recording the new save takes
-// 1 s, and 4 under the sanitizers.
-/// Each picks whether the two names stay, so one way only comes with a chance of 1 in 30,000.
+// 1 s, and 4 under the sanitizers. These counts say how widely the cuts range; whatever a test must see
+// both ways is then topped up by `cutUntil`, which gives the chance that it still has not.
+/// Only here can a cut take a file away: each picks whether the save's and the journal's names stay.
 constexpr int kCutsAtTheFirstWrite = 8;
 constexpr int kCutsAnywhere = 40;
+/// At a commit that changed the rows, each keeps it or rolls it back at even odds.
 constexpr int kCutsAtACommit = 12;
 constexpr int kCutsInTheGrant = 16;
 constexpr int kCutsInTheRollback = 24;
-/// Each keeps a size old or new at even odds, so one way only comes with a chance of 1 in 500,000.
-constexpr int kCutsWhereSizesDiffer = 20;
-/// Once the journal's header is synced, every cut before the commit leaves it live.
-constexpr int kTriesForALiveJournal = 20;
 
 /// The tables and rows of the save in `folder` as the next start finds them before the game writes
 /// anything: the save is opened (which rolls a live journal back) and read. A folder without it reads as
@@ -98,6 +96,14 @@ public:
         return points;
     }
     const std::vector<std::string>& states() const { return states_; }
+    /// The writes that ended a transaction which changed the rows.
+    std::vector<int> changingCommits() const {
+        std::vector<int> changing;
+        for (std::size_t index = 0; index < commits_.size(); ++index) {
+            if (states_[index] != states_[index + 1]) changing.push_back(commits_[index]);
+        }
+        return changing;
+    }
 
     /// The states that a cut right after that write may leave, from the order in which SQLite makes a
     /// transaction with synchronous=full and a journal kept in place (locking_mode=exclusive):
@@ -107,8 +113,8 @@ public:
     ///  4. the journal's header zeroed, which commits, and a sync.
     /// A sync comes before every next write. So a cut after any write of 1 to 3 finds the file untouched or
     /// the journal live, which rolls it back: the state before. Only a cut right after 4, before its sync,
-    /// may find either; after that sync the new state is there for good.
-    std::set<std::string> possibleAfter(int write) const {
+    /// may find either, the state before first; after that sync the new state is there for good.
+    std::vector<std::string> possibleAfter(int write) const {
         const auto done = std::ranges::lower_bound(commits_, write);
         const auto before = static_cast<std::size_t>(done - commits_.begin());
         if (done != commits_.end() && *done == write) return {states_[before], states_[before + 1]};
@@ -159,11 +165,15 @@ protected:
     /// the states that a cut there may leave, and a save that the game opens whole.
     void cutAndReopen(const Recording& cut, int write, const TempFolder& folder) {
         SCOPED_TRACE(Message() << "cut after write " << write << " of " << cut.trace().writes());
+        ++cuts;
         chose += cut.trace().cutAfter(write, dice, folder.path());
-        const std::set<std::string> possible = cut.possibleAfter(write);
+        const std::vector<std::string> possible = cut.possibleAfter(write);
         const std::string found = rowsAsOpened(folder.path());
-        EXPECT_TRUE(possible.contains(found)) << "found\n" << found;
-        if (possible.size() > 1 && found == *possible.rbegin()) ++newer;
+        EXPECT_TRUE(std::ranges::find(possible, found) != possible.end()) << "found\n" << found;
+        if (possible.size() == 2 && possible.front() != possible.back()) {
+            if (found == possible.front()) ++commitsRolledBack;
+            if (found == possible.back()) ++commitsKept;
+        }
         expectTheGameOpens(folder.path());
     }
 
@@ -174,17 +184,15 @@ protected:
 
     int randomWrite(int first, int last) { return std::uniform_int_distribution(first, last)(dice); }
 
-    /// Few cuts fall where a file's size has changed since its sync, so after the cuts of a test more are
-    /// made there, until a size has been kept both ways.
-    void cutWhereSizesDiffer(const Recording& cut, int first, int last) {
-        std::vector<int> resizing;
-        std::ranges::copy_if(cut.trace().resizingWrites(), std::back_inserter(resizing),
-                             [&](int write) { return write >= first && write <= last; });
-        ASSERT_THAT(resizing, Not(IsEmpty())) << "no write changes a file's size";
-        for (int more = 0; more < kCutsWhereSizesDiffer && (chose.sizesOld == 0 || chose.sizesNew == 0);
-             ++more) {
-            cutAndReopen(cut, resizing[randomWrite(0, static_cast<int>(resizing.size()) - 1)]);
-        }
+    int randomOf(const std::vector<int>& writes) {
+        return writes.at(static_cast<std::size_t>(randomWrite(0, static_cast<int>(writes.size()) - 1)));
+    }
+
+    /// Cuts more after writes `first` to `last` of `cut` where each of `branches` is decided, until it has
+    /// gone both ways.
+    void topUp(const Recording& cut, int first, int last, std::initializer_list<CutBranch> branches) {
+        cutUntilBothWays(cut.trace(), first, last, branches, chose, dice,
+                         [&](int write) { cutAndReopen(cut, write); });
     }
 
     /// The grant's commit: the one that wrote the most.
@@ -200,7 +208,10 @@ protected:
 
     std::mt19937 dice{static_cast<std::uint32_t>(UnitTest::GetInstance()->random_seed())};
     CutChoices chose;
-    int newer = 0;  ///< cuts that could find either of two states, and found the later
+    int cuts = 0;
+    /// Cuts right after a commit that changed the rows, which found the state after it, or the one before.
+    int commitsKept = 0;
+    int commitsRolledBack = 0;
 
 private:
     static inline std::unique_ptr<Recording> recording_;
@@ -214,41 +225,51 @@ TEST_F(PowerCutOnANewSave, LeavesOneOfTheStatesItPassedThrough) {
     // save is already in it then, empty. A save that is gone starts afresh: it counts as none.)
     for (int cut = 0; cut < kCutsAtTheFirstWrite; ++cut) cutAndReopen(recording(), 1);
     for (int cut = 0; cut < kCutsAnywhere; ++cut) cutAndReopen(recording(), randomWrite(1, writes));
-    const std::vector<int> commits = recording().commits();
-    for (int cut = 0; cut < kCutsAtACommit; ++cut) {
-        cutAndReopen(recording(), commits[randomWrite(1, static_cast<int>(commits.size()) - 1)]);
-    }
-    cutWhereSizesDiffer(recording(), 1, writes);
+    const std::vector<int> changing = recording().changingCommits();
+    ASSERT_THAT(changing, Not(IsEmpty()));
+    for (int cut = 0; cut < kCutsAtACommit; ++cut) cutAndReopen(recording(), randomOf(changing));
+    // Four top-ups, so one way only of anything comes with a chance of at most 4 * 2^-24, below 2.4e-7.
+    cutUntil(
+        changing, dice, [&] { return commitsKept > 0 && commitsRolledBack > 0; },
+        [&](int write) { cutAndReopen(recording(), write); });
+    topUp(recording(), 1, writes, {CutBranch::Sector, CutBranch::Size, CutBranch::Entry});
     expectBothWays(chose.sectorsOld, chose.sectorsNew, "a sector");
     expectBothWays(chose.sizesOld, chose.sizesNew, "a size");
     expectBothWays(chose.entriesOld, chose.entriesNew, "a file's name");
-    EXPECT_GT(newer, 0) << "no cut at a commit kept it";
-    std::cout << kCutsAtTheFirstWrite + kCutsAnywhere + kCutsAtACommit << " power cuts in " << writes
-              << " writes and " << commits.size() - 1 << " commits; " << newer << " of " << kCutsAtACommit
-              << " at a commit kept it\n";
+    EXPECT_GT(commitsKept, 0) << "no cut at a commit kept it";
+    EXPECT_GT(commitsRolledBack, 0) << "no cut at a commit rolled it back";
+    std::cout << cuts << " power cuts in " << writes << " writes and " << recording().commits().size() - 1
+              << " commits, " << changing.size() << " of which changed the rows; " << commitsKept << " of "
+              << commitsKept + commitsRolledBack << " cuts at those kept it\n";
 }
 
 TEST_F(PowerCutOnANewSave, InAGrantThatGrowsTheFileLeavesItWholeOrAbsent) {
     SCOPED_TRACE(Message() << "--gtest_random_seed=" << UnitTest::GetInstance()->random_seed());
     const auto [first, last] = grantsWrites();
+    std::size_t pagesBefore = 0;
+    std::size_t pagesAfter = 0;
     {
         const TempFolder before;
         const TempFolder after;
         recording().trace().copyAfter(first - 1, before.path());
         recording().trace().copyAfter(last, after.path());
-        ASSERT_GE(pagesOf(after.path()), pagesOf(before.path()) + kGrownPages);
+        pagesBefore = pagesOf(before.path());
+        pagesAfter = pagesOf(after.path());
+        ASSERT_GE(pagesAfter, pagesBefore + kGrownPages);
     }
     for (int cut = 0; cut < kCutsInTheGrant; ++cut) cutAndReopen(recording(), randomWrite(first, last));
-    cutWhereSizesDiffer(recording(), first, last);
+    // One way only of either comes with a chance of at most 2 * 2^-24, below 1.2e-7.
+    topUp(recording(), first, last, {CutBranch::Sector, CutBranch::Size});
     expectBothWays(chose.sectorsOld, chose.sectorsNew, "a sector");
     expectBothWays(chose.sizesOld, chose.sizesNew, "a size");
-    std::cout << kCutsInTheGrant << " power cuts in the grant's " << last - first + 1 << " writes\n";
+    std::cout << cuts << " power cuts in the grant's " << last - first + 1
+              << " writes, which grow the file from " << pagesBefore << " to " << pagesAfter << " pages\n";
 }
 
 TEST_F(PowerCutOnANewSave, DuringTheRollbackOfACutKeepsTheGrantAbsent) {
     SCOPED_TRACE(Message() << "--gtest_random_seed=" << UnitTest::GetInstance()->random_seed());
     const auto [first, last] = grantsWrites();
-    const std::string beforeTheGrant = *recording().possibleAfter(first).begin();
+    const std::string beforeTheGrant = recording().possibleAfter(first).front();
     std::size_t pagesBefore = 0;
     {
         const TempFolder before;
@@ -257,15 +278,22 @@ TEST_F(PowerCutOnANewSave, DuringTheRollbackOfACutKeepsTheGrantAbsent) {
     }
 
     // A cut in the grant that leaves its journal live and the file grown, so that the next start must roll
-    // it back and cut the file short.
+    // it back and cut the file short. The file grows only once the journal's header is on the disk for
+    // good, so a cut after such a write keeps all that is needed when it keeps the new size: at even odds,
+    // and cutUntil fails to with a chance below 6e-8.
+    std::vector<int> grown;
+    for (int write = first; write < last; ++write) {
+        const TempFolder folder;
+        recording().trace().copyAfter(write, folder.path());
+        if (journalIsLive(folder.path()) && pagesOf(folder.path()) > pagesBefore) grown.push_back(write);
+    }
     const TempFolder firstCut;
     const auto mustRollBack = [&] {
         return journalIsLive(firstCut.path()) && pagesOf(firstCut.path()) > pagesBefore;
     };
-    for (int tries = 0; tries < kTriesForALiveJournal && !mustRollBack(); ++tries) {
-        recording().trace().cutAfter(randomWrite(first, last - 1), dice, firstCut.path());
-    }
-    ASSERT_TRUE(mustRollBack());
+    cutUntil(grown, dice, mustRollBack,
+             [&](int write) { recording().trace().cutAfter(write, dice, firstCut.path()); });
+    ASSERT_TRUE(mustRollBack()) << grown.size() << " writes of the grant leave the file grown";
 
     std::optional<Recording> rollback;
     {
@@ -281,14 +309,14 @@ TEST_F(PowerCutOnANewSave, DuringTheRollbackOfACutKeepsTheGrantAbsent) {
         cutAndReopen(*rollback, randomWrite(1, rollback->trace().writes()), folder);
         EXPECT_EQ(rowsAsOpened(folder.path()), beforeTheGrant);
     }
-    cutWhereSizesDiffer(*rollback, 1, rollback->trace().writes());
+    // Three top-ups: one way only of anything comes with a chance below 1.8e-7.
+    topUp(*rollback, 1, rollback->trace().writes(), {CutBranch::Sector, CutBranch::Size, CutBranch::Entry});
     expectBothWays(chose.sectorsOld, chose.sectorsNew, "a sector");
     expectBothWays(chose.sizesOld, chose.sizesNew, "a size");
     // The start copies the save and its journal beside it to check them, unsynced, and removes the copy: a
     // cut may leave it or not, and the start after must cope with either.
     expectBothWays(chose.entriesOld, chose.entriesNew, "a file's name");
-    std::cout << kCutsInTheRollback << " power cuts in the rollback's " << rollback->trace().writes()
-              << " writes\n";
+    std::cout << cuts << " power cuts in the rollback's " << rollback->trace().writes() << " writes\n";
 }
 
 }  // namespace

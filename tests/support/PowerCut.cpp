@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "GameClass/Tools/Storage/FileLayer.h"
@@ -65,6 +66,15 @@ CutChoices& CutChoices::operator+=(const CutChoices& other) {
     entriesOld += other.entriesOld;
     entriesNew += other.entriesNew;
     return *this;
+}
+
+bool CutChoices::bothWays(CutBranch branch) const {
+    switch (branch) {
+        case CutBranch::Sector: return sectorsOld > 0 && sectorsNew > 0;
+        case CutBranch::Size: return sizesOld > 0 && sizesNew > 0;
+        case CutBranch::Entry: return entriesOld > 0 && entriesNew > 0;
+    }
+    return false;
 }
 
 int PowerTrace::writes() const {
@@ -193,21 +203,47 @@ std::vector<int> PowerTrace::journalEnds(const std::string& name) const {
     return ends;
 }
 
-std::vector<int> PowerTrace::resizingWrites() const {
-    std::vector<int> resizing;
+bool PowerTrace::decides(const File& file, CutBranch branch) {
+    if (branch == CutBranch::Entry) return file.listed != file.exists;
+    if (!file.listed || !file.exists) return false;
+    if (branch == CutBranch::Size) return file.synced.size() != file.current.size();
+    return std::ranges::any_of(file.unsyncedSectors, [&](sqlite3_int64 index) {
+        return sector(file.synced, index) != sector(file.current, index);
+    });
+}
+
+std::vector<int> PowerTrace::writesThatDecide(CutBranch branch) const {
+    std::vector<int> deciding;
     Files files = atStart_;
     int writes = 0;
     for (const Change& change : changes_) {
         apply(files, change);
         if (change.kind != Change::Write) continue;
         ++writes;
-        const bool resized = std::ranges::any_of(files, [this](const auto& named) {
-            const File& file = named.second;
-            return inFolder(named.first) && file.exists && file.synced.size() != file.current.size();
-        });
-        if (resized) resizing.push_back(writes);
+        const bool decided = std::ranges::any_of(
+            files, [&](const auto& named) { return inFolder(named.first) && decides(named.second, branch); });
+        if (decided) deciding.push_back(writes);
     }
-    return resizing;
+    return deciding;
+}
+
+void cutUntil(const std::vector<int>& writes, std::mt19937& dice, const std::function<bool()>& done,
+              const std::function<void(int write)>& cutAt) {
+    if (writes.empty()) return;
+    std::uniform_int_distribution<std::size_t> pick(0, writes.size() - 1);
+    for (int cut = 0; cut < kTopUpCuts && !done(); ++cut) cutAt(writes[pick(dice)]);
+}
+
+void cutUntilBothWays(const PowerTrace& trace, int first, int last, std::initializer_list<CutBranch> branches,
+                      const CutChoices& chose, std::mt19937& dice,
+                      const std::function<void(int write)>& cutAt) {
+    for (const CutBranch branch : branches) {
+        std::vector<int> deciding;
+        std::ranges::copy_if(trace.writesThatDecide(branch), std::back_inserter(deciding),
+                             [&](int write) { return write >= first && write <= last; });
+        cutUntil(
+            deciding, dice, [&] { return chose.bothWays(branch); }, cutAt);
+    }
 }
 
 namespace {

@@ -6,11 +6,19 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
+
+/// What a cut decides at even odds, file by file.
+enum class CutBranch {
+    Sector,  ///< an unsynced sector whose bytes changed: as synced, or as written since
+    Size,    ///< a file whose size changed since its sync: the synced size, or the new one
+    Entry,   ///< a file made or deleted since its folder was synced: as the folder was, or as now
+};
 
 /// How often a cut took each outcome, counted only where the two differ, so that a test can show that
 /// every branch of the model ran.
@@ -23,6 +31,8 @@ struct CutChoices {
     int entriesNew = 0;
 
     CutChoices& operator+=(const CutChoices& other);
+    /// Whether cuts have taken `branch` both ways.
+    bool bothWays(CutBranch branch) const;
 };
 
 /// What the files held when recording started, and every change since, so that the power can be cut again
@@ -45,9 +55,10 @@ public:
     /// The writes, counted from 1, after which the file of that name in the recorded folder stopped being a
     /// live journal: its first byte turned to zero, or it was emptied or deleted.
     std::vector<int> journalEnds(const std::string& name) const;
-    /// The writes, counted from 1, after which a file of the recorded folder is of another size than it was
-    /// at its last sync, so that a cut there may keep either.
-    std::vector<int> resizingWrites() const;
+    /// The writes, counted from 1, after which a cut decides `branch` at least once. A sector or a size is
+    /// counted only in a file whose name the folder holds for good, as the cut could otherwise leave the file
+    /// out and decide nothing of it.
+    std::vector<int> writesThatDecide(CutBranch branch) const;
 
 private:
     friend class PowerCut;
@@ -78,6 +89,7 @@ private:
     using Files = std::map<std::string, File>;
 
     static void apply(Files& files, const Change& change);
+    static bool decides(const File& file, CutBranch branch);
     static void syncFolderOf(Files& files, const std::string& path);
     /// The files right after that write.
     Files replay(int writes) const;
@@ -124,3 +136,17 @@ private:
     PowerTrace trace_;
     bool recording_ = false;
 };
+
+/// The most cuts that `cutUntil` makes. Where each of them decides what is still missing at even odds, all
+/// of them miss it with a chance of at most 2^-24, below 6e-8.
+inline constexpr int kTopUpCuts = 24;
+
+/// Few cuts fall where some outcomes can be drawn at all, so a test's cuts are topped up there: `cutAt`
+/// cuts after writes drawn from `writes`, until `done` or kTopUpCuts cuts.
+void cutUntil(const std::vector<int>& writes, std::mt19937& dice, const std::function<bool()>& done,
+              const std::function<void(int write)>& cutAt);
+/// Tops up the cuts after writes `first` to `last` of `trace` where each of `branches` is decided, until
+/// `chose` has seen it both ways.
+void cutUntilBothWays(const PowerTrace& trace, int first, int last, std::initializer_list<CutBranch> branches,
+                      const CutChoices& chose, std::mt19937& dice,
+                      const std::function<void(int write)>& cutAt);
