@@ -1,4 +1,5 @@
-// An exchange on a file system that is really full: a small one of its own, filled to the last byte.
+// An exchange, and a start, on a file system that is really full: a small one of its own, filled to the last
+// byte.
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sched.h>
@@ -10,10 +11,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GameClass/Config/Localized.h"
+#include "GameClass/Tools/Storage/DataUtil.h"
+#include "engine/core/Files.h"
+#include "tests/support/FaultyDisk.h"
 #include "tests/support/ScreenExchanges.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/RichSave.h"
@@ -75,11 +80,22 @@ void fill(const std::string& folder) {
     ASSERT_EQ(room.f_bfree, 0u);
 }
 
+/// Removes what `fill` wrote and starts the game again, which must then open the save with the rows it held
+/// `before` the disk was full.
+void expectFoundAfterFreeing(Playtest& game, const std::string& folder, const std::string& before) {
+    ASSERT_EQ(unlink((folder + "/filler").c_str()), 0);
+    game.restart();
+    game.launch();
+    EXPECT_EQ(game.exitCode(), -1);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+    EXPECT_TRUE(saveIsIntact());
+    EXPECT_EQ(savedRows(), before);
+}
+
 /// In the child: the game on a rich save in a file system of its own, which fills up just before the
 /// player makes an exchange. A clean start has no journal yet, so the exchange has to make one on the full
 /// disk; selling many pieces needs more room for it than the play clock's small commits took.
 void sellOnAFullDisk(const std::string& folder) {
-    ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, kMountOptions), 0) << std::strerror(errno);
     const ScreenExchange exchange = screenExchange("SellMany");
     Playtest game({.saveFolder = folder});
     game.launch();
@@ -97,16 +113,52 @@ void sellOnAFullDisk(const std::string& folder) {
     EXPECT_THAT(game.takeFaults(), Each(HasSubstr("save failed")));
     EXPECT_EQ(game.exitCode(), -1);
 
-    ASSERT_EQ(unlink((folder + "/filler").c_str()), 0);
-    game.restart();
-    game.launch();
-    EXPECT_EQ(game.exitCode(), -1);
-    EXPECT_THAT(game.takeFaults(), IsEmpty());
-    EXPECT_TRUE(saveIsIntact());
-    EXPECT_EQ(savedRows(), before);
+    expectFoundAfterFreeing(game, folder, before);
 }
 
-TEST(FullFileSystem, AnExchangeIsReportedAsADiskFullAndTheSaveStaysAsItWas) {
+/// In the child: a rich save whose last commit was cut short, so that the next start has to copy it and its
+/// live journal beside them to check the rollback first, and a disk filled before that start. The copy is
+/// a new file, which needs blocks that nobody has.
+void startWithALiveJournalOnAFullDisk(const std::string& folder) {
+    const std::string save = folder + "/halvenstroGame.db";
+    FaultyDisk disk;
+    Playtest game({.saveFolder = folder});
+    game.launch();
+    ASSERT_TRUE(makeSaveRich());
+    const std::string before = savedRows();
+    {
+        DataUtil::Transaction transaction;
+        ASSERT_TRUE(DataUtil::updateData("update user set gold=gold+1"));
+        disk.breakAfter(2, FaultyDisk::Fault::Lasting);
+        ASSERT_FALSE(transaction.commit());
+    }
+    game.restart();
+    disk.heal();
+    game.takeFaults();
+    ASSERT_TRUE(journalIsLive(folder));
+    const std::optional<std::string> cut = engine::readFile(save);
+    const std::optional<std::string> journal = engine::readFile(save + "-journal");
+
+    ASSERT_NO_FATAL_FAILURE(fill(folder));
+    game.launch();
+    game.wait(kSettleFrames);
+    EXPECT_TRUE(game.logged("cannot copy the save to check it")) << "the start did not come to the copy";
+    EXPECT_THAT(game.takeFaults(),
+                ElementsAre(AllOf(HasSubstr(save), HasSubstr("the disk is full"),
+                                  HasSubstr("Free some space"), Not(HasSubstr("Move it away")))));
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_TRUE(engine::readFile(save) == cut);
+    EXPECT_TRUE(engine::readFile(save + "-journal") == journal);
+    EXPECT_FALSE(engine::readFile(save + "-check") || engine::readFile(save + "-check-journal"));
+
+    // With room again, the next start rolls the cut commit back.
+    expectFoundAfterFreeing(game, folder, before);
+    EXPECT_FALSE(journalIsLive(folder));
+}
+
+/// Runs `play` in a forked child that has mounts of its own and a small file system of its own on the save's
+/// folder, which it is given. Where no mounts of its own can be had, the test is skipped and says why.
+void onAFileSystemOfItsOwn(void (*play)(const std::string& folder)) {
     const TempFolder folder;
     int reasons[2];
     ASSERT_EQ(pipe(reasons), 0);
@@ -119,7 +171,11 @@ TEST(FullFileSystem, AnExchangeIsReportedAsADiskFullAndTheSaveStaysAsItWas) {
             (void)!write(reasons[1], whyNot.data(), whyNot.size());
             _exit(kCannotMount);
         }
-        sellOnAFullDisk(folder.path());
+        if (mount("tmpfs", folder.path().c_str(), "tmpfs", 0, kMountOptions) == 0) {
+            play(folder.path());
+        } else {
+            ADD_FAILURE() << "cannot mount a file system on the save's folder: " << std::strerror(errno);
+        }
         // Its failures are printed already; the parent learns only whether there were any.
         _exit(Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     }
@@ -133,6 +189,14 @@ TEST(FullFileSystem, AnExchangeIsReportedAsADiskFullAndTheSaveStaysAsItWas) {
     ASSERT_TRUE(WIFEXITED(status)) << "the game died of signal " << WTERMSIG(status);
     if (WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "no file system of its own: " << whyNot;
     EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "the child's failures are above";
+}
+
+TEST(FullFileSystem, AnExchangeIsReportedAsADiskFullAndTheSaveStaysAsItWas) {
+    onAFileSystemOfItsOwn(sellOnAFullDisk);
+}
+
+TEST(FullFileSystem, AStartThatCannotCopyTheSaveToCheckItIsRefusedAsADiskFullAndLeavesBothFiles) {
+    onAFileSystemOfItsOwn(startWithALiveJournalOnAFullDisk);
 }
 
 }  // namespace
